@@ -52,6 +52,8 @@ float Oscillator::Next(double frequency)
             fallPhase -= std::floor(fallPhase);
             value += PolyBlep(phase_, step) - PolyBlep(fallPhase, step);
         }
+        // A narrow pulse sits off centre; re-centre it so no layer adds DC to the mix.
+        value -= 2.0 * pulseWidth_ - 1.0;
         break;
     }
     case Waveform::Triangle:

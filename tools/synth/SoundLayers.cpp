@@ -34,7 +34,8 @@ SampleBuffer SoundLayers::Clang(int sampleRate, Noise& noise, const ClangShape& 
             const Partial& partial = shape.partials[i];
             const double frequency = shape.baseHz * partial.ratio;
             const double level = partial.level * Envelope::Percussive(t, 0.0005, partial.decay);
-            ring += 0.5 * level * (voices[2 * i].Next(frequency) + voices[2 * i + 1].Next(frequency + shape.beatHz));
+            // The quieter detuned twin makes the ring shimmer without beating to silence.
+            ring += level * (voices[2 * i].Next(frequency) + 0.35 * voices[2 * i + 1].Next(frequency + shape.beatHz)) / 1.35;
         }
         const double strike = edge.Process(noise.White(), 3000.0) * Envelope::Percussive(t, 0.0002, 0.006);
         return ring + shape.transientLevel * strike;
