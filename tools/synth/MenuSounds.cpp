@@ -97,6 +97,8 @@ SampleBuffer MenuSounds::CrowdVoice(Noise& noise, double length)
     Oscillator glottis(Waveform::Saw, kSampleRate, noise.Uniform(0.0, 1.0));
     Filter first(FilterMode::BandPass, kSampleRate, 5.0);
     Filter second(FilterMode::BandPass, kSampleRate, 6.0);
+    Filter third(FilterMode::BandPass, kSampleRate, 6.0);
+    const double thirdFormant = noise.Uniform(2400.0, 3200.0);
     const AdsrShape shape{attack, 0.3, 0.75, release};
     const double gate = std::max(0.1, length - release);
     return SampleBuffer::Generate(kSampleRate, length, [&](double t) {
@@ -104,7 +106,8 @@ SampleBuffer MenuSounds::CrowdVoice(Noise& noise, double length)
         const double vibrato = 1.0 + 0.025 * std::sin(kTwoPi * vibratoRate * t);
         const double source = (1.0 - breath) * glottis.Next(pitch * lift * vibrato) + breath * noise.White();
         const float voiced = static_cast<float>(source);
-        const double vowel = first.Process(voiced, firstFormant) + 0.6 * second.Process(voiced, secondFormant);
+        const double vowel = first.Process(voiced, firstFormant) + 0.6 * second.Process(voiced, secondFormant) +
+                             0.3 * third.Process(voiced, thirdFormant);
         return vowel * Envelope::Adsr(shape, t, gate);
     });
 }
@@ -137,6 +140,17 @@ SampleBuffer MenuSounds::CrowdCheer(Noise& noise)
                         return clapTone.Process(noise.White(), brightness) * Envelope::Percussive(t, 0.0005, 0.01);
                     }),
                     at, static_cast<float>(level));
+    }
+    // A few fans whistling: rising glides that settle into a wavering note.
+    for (int whistle = 0; whistle < 3; ++whistle) {
+        Oscillator tone(Waveform::Sine, kSampleRate);
+        const double top = noise.Uniform(2200.0, 3000.0);
+        const double length = noise.Uniform(0.6, 1.1);
+        crowd.MixIn(SampleBuffer::Generate(kSampleRate, length, [&](double t) {
+                        const double pitch = Envelope::Glide(top * 0.55, top, t, 0.18) * (1.0 + 0.01 * std::sin(kTwoPi * 6.0 * t));
+                        return tone.Next(pitch) * Envelope::Adsr({0.04, 0.2, 0.7, 0.2}, t, length - 0.2);
+                    }),
+                    noise.Uniform(0.3, 1.4), static_cast<float>(noise.Uniform(0.05, 0.09)));
     }
     Reverb::Apply(crowd, {0.8, 0.5, 0.3});
     return crowd;
