@@ -33,9 +33,9 @@ SampleBuffer CombatSounds::WeaponHit(Noise& noise, int variant)
     RequireVariant("hit_weapon", variant, 3);
     // Each blade rings with its own inharmonic set, like different pieces of steel.
     static const ClangShape kBlades[] = {
-        {0.6, 620.0, {{1.0, 1.0, 0.22}, {2.32, 0.7, 0.16}, {3.73, 0.5, 0.11}, {5.11, 0.35, 0.08}, {6.92, 0.2, 0.05}}, 2.0, 0.7},
-        {0.5, 910.0, {{1.0, 1.0, 0.16}, {1.93, 0.6, 0.12}, {2.87, 0.55, 0.09}, {4.45, 0.3, 0.06}, {6.2, 0.2, 0.04}}, 3.0, 0.8},
-        {0.7, 455.0, {{1.0, 1.0, 0.3}, {2.71, 0.8, 0.2}, {4.16, 0.45, 0.14}, {5.63, 0.3, 0.09}, {7.4, 0.2, 0.06}}, 1.2, 0.6},
+        {0.9, 620.0, {{1.0, 1.0, 0.22}, {2.32, 0.7, 0.16}, {3.73, 0.5, 0.11}, {5.11, 0.35, 0.08}, {6.92, 0.2, 0.05}}, 2.0, 0.7},
+        {0.7, 910.0, {{1.0, 1.0, 0.16}, {1.93, 0.6, 0.12}, {2.87, 0.55, 0.09}, {4.45, 0.3, 0.06}, {6.2, 0.2, 0.04}}, 3.0, 0.8},
+        {1.0, 455.0, {{1.0, 1.0, 0.3}, {2.71, 0.8, 0.2}, {4.16, 0.45, 0.14}, {5.63, 0.3, 0.09}, {7.4, 0.2, 0.06}}, 1.2, 0.6},
     };
     const ClangShape& blade = kBlades[variant - 1];
     SampleBuffer clash(kSampleRate, blade.duration);
@@ -56,9 +56,9 @@ SampleBuffer CombatSounds::BodyHit(Noise& noise, int variant)
         double slapLevel;
     };
     static const Punch kPunches[] = {
-        {{0.35, 170.0, 60.0, 0.05, 0.09, 0.6, 1200.0, 0.025}, 2200.0, 0.25},
-        {{0.4, 130.0, 45.0, 0.06, 0.13, 0.7, 800.0, 0.035}, 1600.0, 0.15},
-        {{0.3, 220.0, 80.0, 0.04, 0.07, 0.5, 1800.0, 0.02}, 3000.0, 0.4},
+        {{0.45, 170.0, 60.0, 0.05, 0.09, 0.6, 1200.0, 0.025}, 2200.0, 0.25},
+        {{0.55, 130.0, 45.0, 0.06, 0.13, 0.7, 800.0, 0.035}, 1600.0, 0.15},
+        {{0.4, 220.0, 80.0, 0.04, 0.07, 0.5, 1800.0, 0.02}, 3000.0, 0.4},
     };
     const Punch& punch = kPunches[variant - 1];
     SampleBuffer hit = SoundLayers::Thud(kSampleRate, noise, punch.thud);
@@ -127,7 +127,7 @@ SampleBuffer CombatSounds::Explosion(Noise& noise, int variant)
 {
     RequireVariant("explosion", variant, 2);
     const bool big = variant == 2;
-    const double length = big ? 2.6 : 2.0;
+    const double length = big ? 3.0 : 2.4;
     SampleBuffer blast(kSampleRate, length);
     blast.MixIn(SoundLayers::Tick(kSampleRate, noise, 1800.0, 0.02), 0.0, 0.8f);
     blast.MixIn(SoundLayers::Burst(kSampleRate, noise, {length, 5000.0, 250.0, 0.8, 0.003, big ? 0.45 : 0.35, 0.3}), 0.0);

@@ -32,7 +32,7 @@ SampleBuffer Instruments::Kick(double level) const
     // A sine dropping from a punchy 160 Hz to a 48 Hz boom, lightly saturated.
     Oscillator body(Waveform::Sine, sampleRate_);
     Filter beater(FilterMode::HighPass, sampleRate_, 0.7);
-    return SampleBuffer::Generate(sampleRate_, 0.45, [&](double t) {
+    return SampleBuffer::Generate(sampleRate_, 0.7, [&](double t) {
         const double frequency = Envelope::Glide(160.0, 48.0, t, 0.07);
         const double boom = std::tanh(1.6 * body.Next(frequency) * Envelope::Percussive(t, 0.001, 0.16)) / std::tanh(1.6);
         const double click = beater.Process(noise_.White(), 3000.0) * Envelope::Percussive(t, 0.0002, 0.003);
@@ -45,7 +45,7 @@ SampleBuffer Instruments::Snare(double level) const
     Oscillator shell(Waveform::Triangle, sampleRate_);
     Filter wires(FilterMode::BandPass, sampleRate_, 0.7);
     Filter sizzle(FilterMode::HighPass, sampleRate_, 0.7);
-    return SampleBuffer::Generate(sampleRate_, 0.35, [&](double t) {
+    return SampleBuffer::Generate(sampleRate_, 0.5, [&](double t) {
         const double tone = shell.Next(Envelope::Glide(190.0, 165.0, t, 0.03)) * Envelope::Percussive(t, 0.001, 0.05);
         const float white = noise_.White();
         const double rattle = wires.Process(white, 2500.0) * Envelope::Percussive(t, 0.001, 0.09) +

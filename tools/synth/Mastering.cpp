@@ -64,8 +64,8 @@ void Mastering::Finish(SampleBuffer& buffer, const MasterShape& shape)
     for (std::size_t i = 0; i < buffer.Size(); ++i) {
         buffer[i] = SoftClip(buffer[i], knee);
     }
-    NormalisePeak(buffer, std::pow(10.0, shape.peakDb / 20.0));
     FadeEdges(buffer, shape.fadeIn, shape.fadeOut);
+    NormalisePeak(buffer, std::pow(10.0, shape.peakDb / 20.0));
 }
 
 }  // namespace Tumblekin::Synth

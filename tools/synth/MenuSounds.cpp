@@ -53,8 +53,8 @@ SampleBuffer MenuSounds::Unlock(Noise& noise)
 
 SampleBuffer MenuSounds::FightButton(Noise& noise)
 {
-    SampleBuffer sting(kSampleRate, 1.1);
-    sting.MixIn(SoundLayers::Thud(kSampleRate, noise, {0.6, 150.0, 42.0, 0.08, 0.2, 0.6, 1800.0, 0.03}), 0.0);
+    SampleBuffer sting(kSampleRate, 1.2);
+    sting.MixIn(SoundLayers::Thud(kSampleRate, noise, {0.95, 150.0, 42.0, 0.08, 0.2, 0.6, 1800.0, 0.03}), 0.0);
     // A bright A power chord stab with a closing filter: the "go!" of the button.
     const double chord[] = {Pitch::Frequency(57), Pitch::Frequency(64), Pitch::Frequency(69), Pitch::Frequency(76)};
     std::vector<Oscillator> saws;
@@ -158,10 +158,10 @@ SampleBuffer MenuSounds::CrowdCheer(Noise& noise)
 
 SampleBuffer MenuSounds::Knockout(Noise& noise)
 {
-    SampleBuffer knockout(kSampleRate, 2.2);
+    SampleBuffer knockout(kSampleRate, 3.2);
     knockout.MixIn(SoundLayers::Thud(kSampleRate, noise, {1.0, 130.0, 38.0, 0.12, 0.28, 0.8, 2500.0, 0.04}), 0.0);
     // A gong: the bell of the ring marking the end of the fight.
-    ClangShape gong{2.2, 110.0, {{1.0, 1.0, 1.1}, {1.47, 0.6, 0.9}, {2.09, 0.5, 0.7}, {2.56, 0.35, 0.5},
+    ClangShape gong{3.2, 110.0, {{1.0, 1.0, 1.1}, {1.47, 0.6, 0.9}, {2.09, 0.5, 0.7}, {2.56, 0.35, 0.5},
                                  {3.2, 0.25, 0.4}, {4.1, 0.15, 0.3}},
                     0.8, 0.3};
     knockout.MixIn(SoundLayers::Clang(kSampleRate, noise, gong), 0.0, 0.45f);
@@ -200,17 +200,19 @@ SampleBuffer MenuSounds::Zombie(Noise& noise)
     Filter first(FilterMode::BandPass, kSampleRate, 4.0);
     Filter second(FilterMode::BandPass, kSampleRate, 5.0);
     Filter jitterFilter(FilterMode::LowPass, kSampleRate, 0.7);
+    Filter throat(FilterMode::LowPass, kSampleRate, 0.7);
     SampleBuffer groan = SampleBuffer::Generate(kSampleRate, kLength, [&](double t) {
         const double jitter = jitterFilter.Process(noise.White() * 40.0f, 8.0);
         const double pitch = Envelope::Glide(98.0, 78.0, t, kLength) * (1.0 + 0.06 * std::sin(kTwoPi * 2.7 * t) + 0.04 * jitter);
         const double fry = 0.7 + 0.3 * std::sin(kTwoPi * 31.0 * t);
-        const double source = (0.65 * glottis.Next(pitch) + 0.25 * sub.Next(pitch * 0.5)) * fry + 0.3 * noise.White();
+        const double source = (0.65 * glottis.Next(pitch) + 0.25 * sub.Next(pitch * 0.5)) * fry + 0.15 * noise.White();
         const double openness = Envelope::Hump(t, kLength, 0.4);
         const double f1 = 480.0 + 300.0 * openness;
         const double f2 = 850.0 + 350.0 * openness;
         const float voiced = static_cast<float>(source);
         const double vowel = first.Process(voiced, f1) + 0.5 * second.Process(voiced, f2);
-        return vowel * Envelope::Adsr({0.2, 0.5, 0.8, 0.5}, t, kLength - 0.5);
+        // A closed, muffled throat: no hiss above the vowel.
+        return throat.Process(static_cast<float>(vowel), 2200.0) * Envelope::Adsr({0.2, 0.5, 0.8, 0.5}, t, kLength - 0.5);
     });
     Reverb::Apply(groan, {0.5, 0.6, 0.2});
     return groan;
@@ -263,7 +265,7 @@ SampleBuffer MenuSounds::LevelUp(Noise& noise)
     }
     fanfare.MixIn(Brass(Pitch::Frequency(48), 0.75, 1.1), 0.27, 0.5f);
     fanfare.MixIn(SoundLayers::Bell(kSampleRate, Pitch::Frequency(96), 1.0, 0.4), 0.27, 0.35f);
-    fanfare.MixIn(SoundLayers::Thud(kSampleRate, noise, {0.4, 120.0, 45.0, 0.06, 0.15, 0.3, 1500.0, 0.02}), 0.27, 0.5f);
+    fanfare.MixIn(SoundLayers::Thud(kSampleRate, noise, {0.75, 120.0, 45.0, 0.06, 0.15, 0.3, 1500.0, 0.02}), 0.27, 0.5f);
     Reverb::Apply(fanfare, {0.7, 0.4, 0.3});
     return fanfare;
 }

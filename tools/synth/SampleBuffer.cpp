@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,15 @@ float SampleBuffer::Peak() const
         peak = std::max(peak, std::fabs(sample));
     }
     return peak;
+}
+
+void SampleBuffer::FadeOut(double seconds)
+{
+    const std::size_t frames = std::min(samples_.size(), FrameAt(seconds));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double fraction = static_cast<double>(i) / static_cast<double>(frames);
+        samples_[samples_.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * fraction));
+    }
 }
 
 void SampleBuffer::Resize(std::size_t frames)

@@ -26,7 +26,12 @@ public:
     float Peak() const;
     void Resize(std::size_t frames);
 
+    // Raised-cosine fade over the last `seconds`, ending on exactly zero.
+    void FadeOut(double seconds);
+
     // Fills a new buffer with sampleAt(seconds), one call per frame in order.
+    // The layer's last few milliseconds are faded so that a decay still
+    // audible at the cut cannot end in a click.
     template <typename SampleAt>
     static SampleBuffer Generate(int sampleRate, double seconds, SampleAt&& sampleAt)
     {
@@ -34,8 +39,11 @@ public:
         for (std::size_t i = 0; i < buffer.Size(); ++i) {
             buffer[i] = static_cast<float>(sampleAt(static_cast<double>(i) / sampleRate));
         }
+        buffer.FadeOut(kLayerFadeSeconds < 0.1 * seconds ? kLayerFadeSeconds : 0.1 * seconds);
         return buffer;
     }
+
+    static constexpr double kLayerFadeSeconds = 0.01;
 
 private:
     int sampleRate_;

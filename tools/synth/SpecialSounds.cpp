@@ -44,9 +44,9 @@ SampleBuffer SpecialSounds::Sword(Noise& noise)
 SampleBuffer SpecialSounds::Hammer(Noise& noise)
 {
     // A low wind-up, then a slam that shakes the floor, with a metallic clank of the head.
-    SampleBuffer slam(kSampleRate, 1.4);
+    SampleBuffer slam(kSampleRate, 1.9);
     slam.MixIn(SoundLayers::Whoosh(kSampleRate, noise, {0.22, 200.0, 700.0, 0.8, 1.2}), 0.0, 0.6f);
-    slam.MixIn(SoundLayers::Thud(kSampleRate, noise, {1.1, 110.0, 32.0, 0.1, 0.35, 0.9, 900.0, 0.05}), 0.18);
+    slam.MixIn(SoundLayers::Thud(kSampleRate, noise, {1.3, 110.0, 32.0, 0.1, 0.35, 0.9, 900.0, 0.05}), 0.18);
     slam.MixIn(SoundLayers::Burst(kSampleRate, noise, {0.8, 3000.0, 300.0, 0.25, 0.001, 0.12, 0.4}), 0.18, 0.8f);
     ClangShape head{0.6, 260.0, {{1.0, 1.0, 0.15}, {2.43, 0.6, 0.1}, {3.9, 0.4, 0.07}}, 2.0, 0.4};
     slam.MixIn(SoundLayers::Clang(kSampleRate, noise, head), 0.18, 0.35f);
@@ -146,7 +146,7 @@ SampleBuffer SpecialSounds::Throw(Noise& noise)
 SampleBuffer SpecialSounds::Portal(Noise& noise)
 {
     // A warbling, swirling tone: pitch swoops up then settles, a detuned fifth beating against it.
-    constexpr double kLength = 1.4;
+    constexpr double kLength = 1.35;
     Oscillator tone(Waveform::Sine, kSampleRate);
     Oscillator fifth(Waveform::Triangle, kSampleRate);
     Filter swirl(FilterMode::BandPass, kSampleRate, 4.0);
@@ -155,8 +155,9 @@ SampleBuffer SpecialSounds::Portal(Noise& noise)
         const double warble = 1.0 + 0.08 * std::sin(kTwoPi * 6.0 * t);
         const double voiced = tone.Next(swoop * warble) + 0.5 * fifth.Next(swoop * 1.5 * warble * 1.003);
         const double air = swirl.Process(noise.White(), 1200.0 + 800.0 * std::sin(kTwoPi * 1.5 * t));
-        return (0.5 * voiced + 0.4 * air) * Envelope::Hump(t, kLength - 0.05, 0.3);
+        return (0.5 * voiced + 0.4 * air) * Envelope::Hump(t, kLength, 0.3);
     });
+    portal.Resize(portal.FrameAt(kLength + 0.5));  // room for the swirl to ring out
     Echo::Apply(portal, {0.011, 0.5, 0.5, 1.0});
     Reverb::Apply(portal, {0.7, 0.4, 0.35});
     return portal;

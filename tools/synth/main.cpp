@@ -20,7 +20,7 @@ void PrintUsage()
 void PrintSummary(const Tumblekin::Synth::WrittenClip& clip)
 {
     const double peakDb = 20.0 * std::log10(std::max(1e-9f, clip.peak));
-    std::printf("%-18s %7.3f s  %5d Hz  peak %6.2f dBFS\n", clip.path.filename().string().c_str(), clip.seconds,
+    std::printf("%-21s %7.3f s  %5d Hz  peak %6.2f dBFS\n", clip.path.filename().string().c_str(), clip.seconds,
                 clip.sampleRate, peakDb);
 }
 

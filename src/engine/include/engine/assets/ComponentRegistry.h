@@ -51,10 +51,16 @@ struct TypeInfo {
     std::function<bool(void* handle, GameObject* target)> assignRef;
     // The object a reference currently points at (for copying templates).
     std::function<GameObject*(const void* handle)> refTarget;
+    // The same target as another handle of this type (copies of references that leave the copied tree).
+    std::function<void(const void* from, void* to)> copyRef;
+    // ComponentRef: the component class the handle holds (for messages).
+    std::type_index refType = typeid(void);
 
     // Asset: the asset class and how to store a loaded asset.
     std::type_index assetType = typeid(void);
     std::function<void(void*, std::shared_ptr<void>)> assignAsset;
+    // The asset a field currently holds (for copying live objects).
+    std::function<std::shared_ptr<void>(const void*)> getAsset;
 };
 
 struct FieldInfo {
@@ -142,6 +148,7 @@ template <class T> TypeInfo MakeTypeInfo() {
         info.getEnum = [](const void* p) { return static_cast<int>(*static_cast<const T*>(p)); };
     } else if constexpr (IsHandle<T>::value) {
         using Target = typename IsHandle<T>::Target;
+        info.copyRef = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
         if constexpr (std::is_same_v<Target, GameObject>) {
             info.kind = FieldKind::ObjectRef; info.name = "reference to an object";
             info.assignRef = [](void* h, GameObject* target) {
@@ -151,6 +158,7 @@ template <class T> TypeInfo MakeTypeInfo() {
             info.refTarget = [](const void* h) { return static_cast<const T*>(h)->Get(); };
         } else {
             info.kind = FieldKind::ComponentRef; info.name = "reference to a component";
+            info.refType = typeid(Target);
             info.assignRef = [](void* h, GameObject* target) {
                 if (!target) { *static_cast<T*>(h) = nullptr; return true; }
                 Target* component = target->template GetComponent<Target>();
@@ -169,6 +177,9 @@ template <class T> TypeInfo MakeTypeInfo() {
         info.name = "asset";
         info.assignAsset = [](void* p, std::shared_ptr<void> asset) {
             *static_cast<T*>(p) = std::static_pointer_cast<Element>(asset);
+        };
+        info.getAsset = [](const void* p) -> std::shared_ptr<void> {
+            return std::const_pointer_cast<std::remove_const_t<Element>>(*static_cast<const T*>(p));
         };
     } else if constexpr (IsVector<T>::value) {
         using Element = typename IsVector<T>::Element;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace Tumblekin {
+
+// Keeps a looping sound from outliving the object that shows it (a hidden panel stays silent).
+class SoundBeat : public engine::Component {
+public:
+    engine::Handle<engine::AudioSource> source;
+
+    void OnDisable() override;
+    const char* TypeName() const override { return "SoundBeat"; }
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,105 @@
+#include "engine/assets/AssetCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ContentCompiler.h"
+#include "ContentError.h"
+#include "ObjectBuilder.h"
+#include "engine/assets/AssetValidators.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Builds the objects without running a hook, then removes them: this catches the
+// faults only a live object shows (a component reference to an object that lacks
+// that component) while nothing of the game runs.
+void TryBuild(const PreparedFile& file, std::vector<std::string>& errors) {
+    std::vector<GameObject*> roots = ObjectBuilder(file, errors).Build(nullptr, false);
+    for (GameObject* root : roots) Runtime::Get().DestroyImmediate(root);
+}
+
+void CheckSceneOrTemplate(const std::filesystem::path& path, const std::string& relative,
+                          std::vector<std::string>& errors) {
+    try {
+        if (StartsWith(relative, "templates/")) {
+            std::string error;
+            std::string name = relative.substr(0, relative.size() - std::string_view(".json").size());
+            std::shared_ptr<Template> loaded = Assets::LoadTemplate(name, error);
+            if (!loaded) {
+                errors.push_back(error);
+                return;
+            }
+            TryBuild(loaded->Data(), errors);
+        } else {
+            TryBuild(*ContentCompiler::CompileFile(path, ContentCompiler::Kind::Scene), errors);
+        }
+    } catch (const ContentError& error) {
+        errors.push_back(error.what());
+    }
+}
+
+void CheckWellFormed(const std::filesystem::path& path, std::vector<std::string>& errors) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, true, true);
+        (void)parsed;
+    } catch (const nlohmann::json::parse_error& error) {
+        std::string what = error.what();
+        size_t bracket = what.find("] ");
+        errors.push_back(Assets::DisplayPath(path) +
+                         ": bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+    }
+}
+
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+int CheckAssets(const std::filesystem::path& assetsDir, std::ostream& report) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(assetsDir, error)) {
+        report << Assets::DisplayPath(assetsDir) << ": no content folder here\n";
+        return 1;
+    }
+    Assets::SetRoot(assetsDir);
+    Assets::ClearCache();
+    int faults = 0;
+    for (const std::filesystem::path& file : JsonFiles(assetsDir)) {
+        const std::string relative = std::filesystem::relative(file, assetsDir, error).generic_string();
+        std::vector<std::string> errors;
+        if (const AssetValidators::Validator* validator = AssetValidators::Find(relative))
+            (*validator)(file, errors);
+        else if (StartsWith(relative, "scenes/") || StartsWith(relative, "templates/"))
+            CheckSceneOrTemplate(file, relative, errors);
+        else
+            CheckWellFormed(file, errors);
+        for (const std::string& line : errors) report << line << '\n';
+        faults += static_cast<int>(errors.size());
+    }
+    return faults;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Template;
+
+// The content folder and the asset names inside it. An asset name is a path
+// below the folder without extension ("templates/Fighter", "audio/ui_click").
+class Assets {
+public:
+    // Changing the folder forgets every prepared template and scene.
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // Names come from content files, so they may not leave the content folder:
+    // relative, forward slashes, no "." or ".." parts, no empty parts.
+    static bool IsSafeName(std::string_view name);
+    // root/<name><extension>; empty when the name is not safe.
+    static std::filesystem::path PathOf(std::string_view name, std::string_view extension = ".json");
+    // How content files are named in messages: relative to the working folder when inside it.
+    static std::string DisplayPath(const std::filesystem::path& file);
+
+    // Loads a template once and keeps it; null (with the reason in `error`) when it cannot be loaded.
+    static std::shared_ptr<Template> LoadTemplate(std::string_view name, std::string& error);
+    // Forgets prepared templates and scenes (the files changed on disk, or tests).
+    static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+struct HttpResponse {
+    bool ok = false;         // transfer finished with a 2xx status
+    long status = 0;         // HTTP status, 0 when no response came
+    std::string body;
+    std::string error;       // what went wrong, naming the URL
+};
+
+// HTTP(S) GET for remote settings. The transfer runs on a worker thread; the
+// callback runs on the game thread when the HttpSystem drains finished
+// requests at the start of a frame (the game itself is single-threaded).
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    static constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
+    // Only http:// and https:// URLs (also across redirects); others fail at once.
+    static void Get(const std::string& url, float timeoutSeconds, Callback callback);
+    // Runs the callbacks of finished requests; returns how many ran.
+    static int DeliverCompleted();
+    static int PendingCount();  // queued or running, not yet delivered
+    // Stops the worker after the running transfer (the app at exit).
+    static void Shutdown();
+};
+
+// Drains HttpClient's finished requests at the start of every frame.
+class HttpSystem : public EngineSystem {
+public:
+    int Order() const override { return -900; }
+    void BeginFrame() override { HttpClient::DeliverCompleted(); }
+};
+
+}  // namespace engine

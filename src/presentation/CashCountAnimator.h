@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class UIText;
+}
+
+namespace Tumblekin {
+
+// The coin label of the menus: instead of jumping, it counts up from startCash to
+// the new amount. It counts on real time so the menus' coin display also moves
+// while a match is paused.
+class CashCountAnimator : public engine::Component {
+public:
+    int duration = 1;   // seconds of one count
+    int startCash = 0;  // every count starts here; never changed by the counter
+    int endCash = 0;
+    engine::Handle<engine::UIText> text;
+
+    // Counts to `endCash` now, or after `delay` seconds of game time. A count already
+    // running is not stopped; it reads the newest endCash and ends on it too.
+    void UpdateText(int newEndCash);
+    void UpdateText(int newEndCash, float delay);
+
+    const char* TypeName() const override { return "CashCountAnimator"; }
+
+    // The number shown `elapsed` seconds into a count.
+    int ValueAt(float elapsed) const;
+
+private:
+    engine::Routine Count(float delay);
+    void Show(int value);
+};
+
+}  // namespace Tumblekin

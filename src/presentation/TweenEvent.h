@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tumblekin {
+
+// The completion event of a menu tween. Actions named in the scene stay for the
+// life of the tween; listeners added by code are meant for one run and can be
+// dropped together when that run is over.
+class TweenEvent {
+public:
+    // Scene-bound actions, run by name through the engine's UI action table.
+    std::vector<std::string> actions;
+
+    void AddListener(std::function<void()> listener);
+    void RemoveRuntimeListeners();
+    int RuntimeListenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    // Runs every action and listener. A failing one is logged under `owner`
+    // and the rest still run, so a broken menu callback cannot freeze a tween.
+    void Invoke(const std::string& owner);
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace Tumblekin

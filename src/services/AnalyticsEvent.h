@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Tumblekin {
+
+// One parameter of an analytics event; the services keep the value's type.
+struct AnalyticsParam {
+    std::string key;
+    std::variant<std::string, int64_t, double> value;
+
+    const std::string* Text() const { return std::get_if<std::string>(&value); }
+    const int64_t* Integer() const { return std::get_if<int64_t>(&value); }
+    const double* Decimal() const { return std::get_if<double>(&value); }
+};
+
+// One event as a service received it.
+struct AnalyticsEvent {
+    std::string service;  // AnalyticsSinks::kPrimary, kSecond or kAttribution
+    std::string name;
+    std::vector<AnalyticsParam> params;
+    double gameTime = 0.0;
+    std::string wallTime;  // local date and time, ISO 8601
+
+    const AnalyticsParam* Param(const std::string& key) const {
+        for (const auto& param : params)
+            if (param.key == key) return &param;
+        return nullptr;
+    }
+};
+
+}  // namespace Tumblekin
