@@ -3,6 +3,14 @@
 // Field lists shared by a registered component and the classes that extend it: the content files
 // name the inherited fields on the derived types too.
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "fighters/Jambe.h"
+#include "fighters/PlayerDirection.h"
+#include "fighters/barre.h"
+
 namespace Tumblekin {
 
 template <class T, class List> void DescribePlayerFields(List& f) {

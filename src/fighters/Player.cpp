@@ -1,5 +1,9 @@
 #include "fighters/Player.h"
 
+#include "fighters/PlayerDirection.h"
+#include "fighters/barre.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -1,5 +1,6 @@
 #include "fighters/Player2.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "fighters/FighterRegistration.h"
 

@@ -1,34 +1,117 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class AudioSource;
-}
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+class Template;
+class TextRenderer;
+class Transform;
+}  // namespace engine
 
 namespace Tumblekin {
 
 class Player;
 class cameraDualJoystick;
 
-// SEAM (fighters helper): the arena as far as the fighters need it. The match helper owns this
-// file and completes it (spawning, maps, release of the fighters).
+// The arena of the main scene: for each match it spawns the player's fighter and the opponents,
+// labels and arms them, builds the map and hands the heads to the camera. Fighters stand frozen
+// until the game manager releases them. The main scene is reloaded for every match, so each
+// match gets a fresh arena, which reloads the saved state when it is created.
 class GameBegin : public engine::Component {
 public:
+    using MapList = std::vector<std::shared_ptr<engine::Template>>;
+
     const char* TypeName() const override { return "GameBegin"; }
 
     static inline engine::Handle<GameBegin> instance;
 
+    // Map lists. Entry 0 of the mode lists stands for "follow the map sequence" and is never built.
+    MapList Map;              // TwoPlayerMode and every mode without a list of its own
+    MapList SurvivalMap;      // 0 SurvivalMode, 1 SquidGame, 2 Sprunki
+    MapList BossMap;
+    MapList ThreePlayerMaps;
+    MapList FourPlayerMaps;
+
+    std::vector<std::shared_ptr<engine::Template>> Players;  // playable characters, by PlayerSelected
+    // Entry 0: the ordinary enemy, an inactive fighter that is copied. Entries 1 and on: the
+    // bosses, inactive fighters of the scene that are used as they are.
+    std::vector<engine::Handle<engine::GameObject>> Enemies;
+    std::shared_ptr<engine::Template> EnemyWithSkins;
+    std::vector<engine::Handle<engine::Transform>> EnemyPositions;
     engine::Handle<cameraDualJoystick> mainCamera;
+    engine::Handle<engine::Rigidbody2D> winner;
     engine::Handle<engine::AudioSource> gameAudioSource;
+
     engine::Handle<Player> Player1;  // the human fighter of the current match
     int activeEnemies = 1;           // opponents still fighting
+    std::vector<engine::Handle<engine::Transform>> cameraTargets;
     std::vector<engine::Handle<Player>> activeStickmanEnemies;
+    std::vector<engine::Handle<engine::TextRenderer>> playerCountTexts;
+    std::vector<engine::Handle<engine::SpriteRenderer>> playerArrowIcons;
+    engine::Handle<engine::GameObject> activeMap;
 
-    void Awake() override { instance = this; }
+    // The crowded modes' opponents start with a short, narrow bar.
+    static constexpr float kCrowdedHp = 0.3f;
+    static constexpr float kCrowdedBarWidth = 10.0f;
+    // Header icons fade to this once the fight starts.
+    static constexpr float kReleasedIconAlpha = 0.44f;
+    // The highest weapon the last opponent of a crowd may carry before falling back to 0.
+    static constexpr int kLastEnemyWeaponLimit = 30;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartPlaying();
+    void StartPlayingBoss();
+    void StartPlayingSurvival(int MapNumber);
+    void OnGameStart();
+    void CleanGameplay();
+
+    void PlayerSetup();
+    void SetupEnemies();
+    void SetupBosses();
+    void SetupCamera();
+    void SetupRegularMap();
+    void SetupMap(int mapIndex);
+    void SetupMap(const std::shared_ptr<engine::Template>& map);
+    void SetupSurvivalMap(int index);
+    void DestroyAllPlayers();
+    void DestroyMap();
+
+    // The map list of the game manager's current mode, and the index the menu choice or the
+    // map sequence picks in it.
+    const MapList& CurrentMapList() const;
+    static int ChosenMapIndex();
+    // Puts the map sequence back to 1 once it has run past the end of a list of n maps.
+    static void WrapMapSequence(int n);
+
+    // The weapon each opponent was given at set-up (-1 for a boss, which keeps its own).
+    int WeaponGivenTo(const Player* fighter) const;
+
+private:
+    Player* SpawnFighter(engine::GameObject* copy);
+    Player* SpawnEnemyCopy(const engine::GameObject& original, int position);
+    Player* SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template>& source, int position);
+    Player* ActivateBoss(int index);
+    void SetupCrowdedEnemy(Player& enemy, int weapon, int labelNumber);
+    void RegisterFighter(Player& fighter, int labelNumber);
+    void Freeze(Player& fighter) const;
+    void Release(Player* fighter) const;
+    void SetCrowdedHealthBar(Player& enemy) const;
+    // SEAM for weapon equipping: gives an opponent its weapon through its weapon chooser.
+    void EquipWeapon(Player& enemy, int weaponNumber);
+    engine::Vec2 SpawnPoint(int position) const;
+
+    std::vector<std::pair<engine::Handle<Player>, int>> givenWeapons_;
 };
 
 }  // namespace Tumblekin

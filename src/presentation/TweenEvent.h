@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UIActions.h"
+
 namespace Tumblekin {
 
 // The completion event of a menu tween. Actions named in the scene stay for the
@@ -11,8 +13,8 @@ namespace Tumblekin {
 // dropped together when that run is over.
 class TweenEvent {
 public:
-    // Scene-bound actions, run by name through the engine's UI action table.
-    std::vector<std::string> actions;
+    // Scene-bound actions (object, component type, method), run through the engine's UI action table.
+    std::vector<engine::UIActionBinding> actions;
 
     void AddListener(std::function<void()> listener);
     void RemoveRuntimeListeners();

@@ -13,11 +13,6 @@ struct ParseError {
     std::string message;
 };
 
-const json* Member(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
 double ReadSeconds(const json& value, const std::string& where) {
     if (!value.is_number() || value.get<double>() < 0.0)
         throw ParseError{where + " must be a number of seconds, 0 or more"};

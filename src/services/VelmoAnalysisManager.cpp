@@ -93,7 +93,9 @@ void VelmoAnalysisManager::Awake() {
     }
     Instance = this;
     if (remote_Data.empty()) LoadDefaults();
-    if (fetchRemoteOnInitialized) fetchSubscription_ = OnFirebaseInitialized.Add([this] { FetchFireBase(); });
+    fetchSubscription_ = OnFirebaseInitialized.Add([this] {
+        if (fetchRemoteOnInitialized) FetchFireBase();
+    });
 }
 
 void VelmoAnalysisManager::Start() {

@@ -26,4 +26,6 @@ const std::string& Template::RootName() const {
     return data_ && !data_->objects.empty() ? data_->objects.front().name : none;
 }
 
+size_t Template::ObjectCount() const { return data_ ? data_->objects.size() : 0; }
+
 }  // namespace engine

@@ -41,7 +41,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Play() {
     if (!clip) return;
     if (!isActiveAndEnabled()) {
-        Log::Warning("Can not play a disabled audio source (" + gameObject().name() + ")");
+        Log::Warning("Can not play a disabled audio source (" + gameObject().name + ")");
         return;
     }
     // The source's own clip restarts; one-shots already sounding go on.
@@ -60,7 +60,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, float volumeScale) {
     if (!oneShotClip) return;
     if (!isActiveAndEnabled()) {
-        Log::Warning("Can not play a disabled audio source (" + gameObject().name() + ")");
+        Log::Warning("Can not play a disabled audio source (" + gameObject().name + ")");
         return;
     }
     StartVoice(oneShotClip, volumeScale, true);
@@ -81,7 +81,7 @@ void AudioSource::StartVoice(const std::shared_ptr<AudioClip>& voiceClip, float 
 
     AudioPlayRecord record;
     record.clipName = voiceClip->name();
-    record.objectName = gameObject().name();
+    record.objectName = gameObject().name;
     record.realTime = Audio().Now();
     record.gameTime = Time::time();
     record.volume = std::clamp(volume, 0.0f, 1.0f) * voice->volumeScale;

@@ -14,17 +14,16 @@ namespace {
 
 AudioRuntime& Audio() { return AudioRuntime::Get(); }
 
-// Voices started on the previous backend have no handle on the new one.
-void ForgetHandles() {
+}  // namespace
+
+void AudioSystem::ForgetVoiceHandles() {
     for (AudioSource* source : Audio().sources()) {
         for (auto& voice : source->voices_) voice->handle = 0;
     }
 }
 
-}  // namespace
-
 AudioSystem::AudioSystem(Backend backend) : backend_(backend) {
-    ForgetHandles();
+    ForgetVoiceHandles();
     if (backend == Backend::Mixer) {
         auto mixer = std::make_unique<MixerAudioBackend>();
         std::string error;
@@ -39,7 +38,7 @@ AudioSystem::AudioSystem(Backend backend) : backend_(backend) {
 }
 
 AudioSystem::~AudioSystem() {
-    ForgetHandles();
+    ForgetVoiceHandles();
     Audio().UseBackend(nullptr);
 }
 
@@ -66,7 +65,7 @@ std::vector<AudioVoiceInfo> AudioSystem::ActiveVoices() {
             if (voice->Finished(now, looping)) continue;
             AudioVoiceInfo info;
             info.clipName = voice->clip->name();
-            info.objectName = source->gameObject().name();
+            info.objectName = source->gameObject().name;
             info.effectiveVolume = source->VoiceVolume(*voice);
             info.time = static_cast<float>(voice->Position(now, looping));
             info.oneShot = voice->oneShot;

@@ -81,6 +81,7 @@ bool InputState::ApplyOne(const InputEvent& event) {
             if (keysHeld[index] == down) return true;
             keysHeld[index] = down;
             (down ? keysDown : keysUp)[index] = true;
+            if (down && event.id == static_cast<int>(Key::Escape)) backPressed = true;
             changed.insert(key);
             return true;
         }

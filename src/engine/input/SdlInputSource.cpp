@@ -136,7 +136,6 @@ void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
     if (key == Key::Unknown) return;
     const bool down = event.type == SDL_KEYDOWN;
     state.Queue({down ? Type::KeyDown : Type::KeyUp, static_cast<int>(key), {}});
-    if (down && key == Key::Escape) state.Queue({Type::Back, 0, {}});
     if (down && key == Key::F11) InputEvents::MarkFullscreenToggle();
 }
 

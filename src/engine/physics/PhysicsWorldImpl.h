@@ -26,6 +26,8 @@ class DistanceJoint2D;
 class Component;
 
 namespace physics_detail {
+// A base class member as a member of the registered type (the registry wants the latter).
+template <class Derived, class V, class Base> V Derived::*As(V Base::*member) { return member; }
 inline b2Body* B2(NativeBody* body) { return reinterpret_cast<b2Body*>(body); }
 inline NativeBody* Native(b2Body* body) { return reinterpret_cast<NativeBody*>(body); }
 inline b2Fixture* B2(NativeFixture* fixture) { return reinterpret_cast<b2Fixture*>(fixture); }
@@ -86,6 +88,8 @@ public:
     bool writingPoses() const { return writingPoses_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     long NextOrder() { return ++order_; }
+    // Creation order of a shape: the stable order of query results.
+    static long OrderOf(const Collider2D& collider) { return collider.order_; }
 
     // b2ContactListener / b2ContactFilter / b2DestructionListener
     void BeginContact(b2Contact* contact) override;

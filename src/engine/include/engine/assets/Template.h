@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     bool IsReady() const { return data_ != nullptr; }
     // The root object's name in the file.
     const std::string& RootName() const;
+    // Objects one copy makes (the root and everything below it).
+    size_t ObjectCount() const;
 
     const PreparedFile& Data() const { return *data_; }
     void SetData(std::shared_ptr<const PreparedFile> data) { data_ = std::move(data); }

@@ -62,6 +62,7 @@ public:
     static void Reset();
 
 private:
+    static void ForgetVoiceHandles();  // voices started on one backend mean nothing to the next
     Backend backend_;
 };
 

@@ -37,7 +37,7 @@ class Input {
 public:
     static const std::vector<Touch>& touches();
     static int touchCount();
-    static const Touch& GetTouch(int index);  // index into touches(); out of range aborts in debug, returns a Canceled dummy
+    static const Touch& GetTouch(int index);  // index into touches(); out of range gives a Canceled touch with fingerId -1
 
     static bool GetKey(Key key);      // held this frame
     static bool GetKeyDown(Key key);  // went down this frame

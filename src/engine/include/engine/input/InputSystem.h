@@ -11,7 +11,7 @@ namespace engine {
 // Rebuilds Input's state at the start of every frame. With the SDL source it
 // polls the window's events (fingers, mouse, keyboard, gamepads, focus,
 // resize, quit, F11); the headless source only applies what ScriptedInput
-// queued. Add it to the runtime first: it runs before every other system.
+// queued. Its Order() puts it ahead of every other system.
 class InputSystem : public EngineSystem {
 public:
     enum class Source { Sdl, Headless };

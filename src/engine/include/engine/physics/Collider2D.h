@@ -65,6 +65,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class PhysicsWorldImpl;
+    friend class Physics2D;
     std::vector<physics_detail::NativeFixture*> fixtures_;
     physics_detail::NativeBody* hostBody_ = nullptr;   // the body the fixtures are on
     Rigidbody2D* attached_ = nullptr;                  // null: a static shape of its own

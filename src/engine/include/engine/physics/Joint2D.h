@@ -56,10 +56,13 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class PhysicsWorldImpl;
+    friend class HingeJoint2D;
     physics_detail::NativeJoint* native_ = nullptr;
     const Rigidbody2D* builtConnected_ = nullptr;
     const Rigidbody2D* builtOwn_ = nullptr;
     bool builtEnableCollision_ = false;
+    Vec2 builtAnchor_;
+    Vec2 builtConnectedAnchor_;
     bool broken_ = false;
     bool dirty_ = true;
     Vec2 lastReactionForce_;

@@ -13,6 +13,7 @@ namespace engine {
 // own object are not pushed; `colliderMask` picks the layers it acts on.
 class PointEffector2D : public Component {
 public:
+    ~PointEffector2D() override;
     const char* TypeName() const override { return "PointEffector2D"; }
 
     float forceMagnitude = 10.0f;
@@ -29,7 +30,7 @@ public:
 
 private:
     friend class PhysicsWorldImpl;
-    long order_ = 0;
+    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -112,6 +112,10 @@ private:
     bool hasMoveRotation_ = false;
     Vec2 moveTarget_;
     float moveRotationTarget_ = 0.0f;
+    Vec2 savedVelocity_;       // restored after a move's step
+    float savedAngularVelocity_ = 0.0f;
+    Vec2 lastWrittenPosition_{1e30f, 1e30f};
+    float lastWrittenRotation_ = 1e30f;
     Vec2 frozenPosition_;      // held on the frozen axes
     bool poseDirty_ = false;   // the transform was moved by code
     bool sleepingAllowed_ = true;

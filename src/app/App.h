@@ -1,0 +1,61 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace Tumblekin {
+
+class AutoplayDriver;
+class FrontEnd;
+class StoreFlushSystem;
+
+// The game process: start-up (random seed, data folder, saved game, content
+// folder, devices), the frame loop, and shutdown. Windowed and headless runs
+// share every step; only the front end differs.
+class App {
+public:
+    // Parses the arguments (without the program name) and runs; the process exit status.
+    // Bad arguments: the reason and the usage on `err`, status 2.
+    static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    App(CommandLine options, std::ostream& out, std::ostream& err);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The scene the game opens first. The game's start-up chain ("Consent", "Loader",
+    // "Main") sets its own first scene here.
+    void SetStartScene(std::string sceneName) { startScene_ = std::move(sceneName); }
+    const std::string& startScene() const { return startScene_; }
+
+    int Run();
+    int framesRun() const { return framesRun_; }
+
+private:
+    int CheckContent();
+    bool StartUp();
+    bool OpenSavedGame();
+    int RunLoop();
+    void ShutDown();
+    std::filesystem::path AssetsFolder() const;
+
+    CommandLine options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::string startScene_ = "Main";
+    std::unique_ptr<FrontEnd> frontEnd_;
+    std::unique_ptr<engine::SettingsStore> store_;
+    std::unique_ptr<StoreFlushSystem> storeFlush_;
+    std::unique_ptr<AutoplayDriver> autoplay_;
+    int framesRun_ = 0;
+};
+
+}  // namespace Tumblekin

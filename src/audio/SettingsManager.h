@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class UIText;
+}  // namespace engine
+
+namespace Tumblekin {
+
+class TransitionMove;
+class TransitionScale;
+
+// The settings panel: sound, music and vibration switches, the privacy policy and
+// the close button. It can be opened over a paused match, so it closes on real time.
+class SettingsManager : public engine::Component {
+public:
+    static constexpr const char* kDefaultPrivacyPolicyUrl = "https://tumblekin.example/privacy-policy";
+
+    engine::Handle<engine::UIText> soundTxt;
+    engine::Handle<engine::UIText> musicTxt;
+    engine::Handle<engine::UIText> vibrationTxt;
+    engine::Handle<TransitionMove> moveTransition;
+    engine::Handle<TransitionScale> scaleTransition;
+    engine::Handle<engine::AudioSource> audioSource;  // the sound-effect source to mute
+    engine::Handle<engine::AudioSource> musicSource;  // the music source to mute
+    engine::Handle<engine::GameObject> closeBtn;
+    // Where the privacy-policy button leads; only http(s) addresses are opened.
+    std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    const char* TypeName() const override { return "SettingsManager"; }
+
+    // Buttons.
+    void onClickSoundBtn();
+    void onClickMusicBtn();
+    void onClickVibrationBtn();
+    void OnClickPrivacyPolicy();
+    void OnClickCloseMenu();
+    // Every label reads "ON" or "OFF" after its switch.
+    void Assign();
+
+    // The longer of the two transitions: how long closing takes.
+    float CloseSeconds() const;
+
+private:
+    engine::Routine CloseAfter(float seconds);
+    // The kept sound player's and music manager's sources stand in when the scene's
+    // references went with a copy that a reloaded scene brought along.
+    engine::AudioSource* EffectsSource() const;
+    engine::AudioSource* MusicSource() const;
+    static void Label(const engine::Handle<engine::UIText>& label, bool on);
+};
+
+}  // namespace Tumblekin

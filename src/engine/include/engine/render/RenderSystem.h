@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Window;
+class RenderBackend;
+
+// Draws the scene once per frame, after LateUpdate: builds the draw list
+// (world renderers through Camera::main(), sorted; then the overlay canvases)
+// and hands it to its backend. Headless runs use the null backend, which
+// builds nothing, so simulation costs the same with or without a picture.
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The window's SDL renderer (hardware with vsync, falling back to software).
+    static std::unique_ptr<RenderSystem> CreateForWindow(Window& window, std::string& error);
+    static std::unique_ptr<RenderSystem> CreateHeadless();
+
+    int Order() const override { return 100; }
+    void Render() override;
+
+    int framesDrawn() const { return framesDrawn_; }
+    const DrawList& lastDrawList() const { return list_; }
+
+    // Fills `list` from the current scene for a target of `screenSize` pixels.
+    static void BuildDrawList(DrawList& list, Vec2 screenSize);
+
+private:
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList list_;
+    int framesDrawn_ = 0;
+};
+
+// Renders the current scene offscreen with SDL's software renderer (no window
+// or display needed) at width x height pixels and writes a PNG. Screen is set
+// to that size while drawing and restored after. False with `error` naming
+// the file when it cannot be drawn or written.
+bool TakeScreenshot(const std::filesystem::path& file, std::string& error, int width = 1280, int height = 720);
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "fighters/Ai_HP.h"
+
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/ContactObject.h"
+#include "fighters/PlayerDirection.h"
+#include "fighters/barre.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<Ai_HP> kAiHP("Ai_HP", [](auto& f) {
+    f.Field("MouvementAi", &Ai_HP::MouvementAi)
+        .Field("HasTouch", &Ai_HP::HasTouch)
+        .Field("rb", &Ai_HP::rb)
+        .Field("angleRot", &Ai_HP::angleRot)
+        .Field("time", &Ai_HP::time)
+        .Field("yeuxNormal", &Ai_HP::yeuxNormal)
+        .Field("yeuxMort", &Ai_HP::yeuxMort)
+        .Field("JoueurVIe", &Ai_HP::JoueurVIe);
+});
+
+constexpr int kSide1BodyLayer = 8;
+
+}  // namespace
+
+void Ai_HP::Start() {
+    rb = GetComponent<engine::Rigidbody2D>();
+    InvokeRepeating([this] { FacingTick(); }, 0.7f, 0.4f);
+}
+
+// Every comeback of a reused attacker makes it a little faster.
+void Ai_HP::OnEnable() {
+    PlayerDirection* steering = MouvementAi.Get();
+    if (steering) steering->SetEnabled(true);
+    HasTouch = false;
+    ShowEyes(true);
+    if (steering && steering->speed < kMaxSpeed) steering->speed += kSpeedUp;
+}
+
+void Ai_HP::OnDisable() {
+    time = kDeathTicks;
+    HasTouch = false;
+}
+
+void Ai_HP::FacingTick() {
+    if (HasTouch) {
+        time -= 1;
+        return;
+    }
+    PlayerDirection* steering = MouvementAi.Get();
+    if (!steering) return;
+    const engine::Vec2 aim = steering->direction;
+    transform().SetRotation(std::atan2(aim.y, aim.x) * 57.29578f - angleRot);
+}
+
+void Ai_HP::FixedUpdate() {
+    if (time < 0) gameObject().SetActive(false);
+}
+
+void Ai_HP::OnCollisionEnter2D(engine::Collision2D& collision) {
+    engine::Log::Info("AI collision");
+    if (const engine::GameObject* other = ContactObject::Of(collision)) Touch(*other);
+}
+
+void Ai_HP::Touch(const engine::GameObject& other) {
+    if (HasTouch) return;
+    barre* human = JoueurVIe.Get();
+    if (other.CompareTag("arme")) {
+        Die();
+        if (human && human->Hp > 0.0f) human->TimeRecord += 1.0f;
+    } else if (other.layer() == kSide1BodyLayer) {
+        if (human && !human->Invincible) human->Hp -= kContactDamage;
+        Die();
+    }
+}
+
+void Ai_HP::Die() {
+    HasTouch = true;
+    if (PlayerDirection* steering = MouvementAi.Get()) steering->SetEnabled(false);
+    time = kDeathTicks;
+    ShowEyes(false);
+}
+
+void Ai_HP::ShowEyes(bool alive) {
+    if (engine::GameObject* dead = yeuxMort.Get()) dead->SetActive(!alive);
+    if (engine::GameObject* normal = yeuxNormal.Get()) normal->SetActive(alive);
+}
+
+}  // namespace Tumblekin

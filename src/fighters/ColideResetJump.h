@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tumblekin {
+
+// The growth pickup of some maps: the first fighter to touch it becomes 1.3 times bigger.
+class ColideResetJump : public engine::Component {
+public:
+    const char* TypeName() const override { return "ColideResetJump"; }
+
+    bool mutation = true;
+    engine::Handle<engine::GameObject> Stickman;
+
+    static constexpr float kGrowth = 1.3f;
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // Grows whatever fighter Stickman holds.
+    void Bigger();
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "fighters/CustomRagdollState.h"
+
+namespace Tumblekin {
+
+// The face controller of side 1 (the human's fighter). The hit model and the health bars address the side's face
+// through `instance`: the last one created.
+class CustomExpressionPlayer : public CustomRagdollState {
+public:
+    const char* TypeName() const override { return "CustomExpressionPlayer"; }
+
+    static inline engine::Handle<CustomExpressionPlayer> instance;
+
+    void Awake() override;
+};
+
+}  // namespace Tumblekin

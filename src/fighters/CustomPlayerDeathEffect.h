@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class HingeJoint2D;
+class SpriteRenderer;
+class AudioSource;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// Tears a defeated fighter apart: every hinge breaks in the next step and each part is flung.
+class CustomPlayerDeathEffect : public engine::Component {
+public:
+    const char* TypeName() const override { return "CustomPlayerDeathEffect"; }
+
+    std::vector<engine::Handle<engine::HingeJoint2D>> allHinges;
+    std::vector<engine::Handle<engine::SpriteRenderer>> allSprites;
+    engine::Handle<engine::AudioSource> SoundBeat;
+
+    static constexpr float kFlingImpulse = 50.0f;
+
+    void Awake() override;
+    void PlayDeathEffect();
+};
+
+}  // namespace Tumblekin

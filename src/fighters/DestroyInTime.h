@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tumblekin {
+
+// Switches its object off a set number of steps after it was switched on. Other behaviours
+// lengthen a life by setting `time` negative, or shorten it by raising `time`.
+class DestroyInTime : public engine::Component {
+public:
+    const char* TypeName() const override { return "DestroyInTime"; }
+
+    int time = 0;
+    int timeToDesactive = 140;
+
+    void OnEnable() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace Tumblekin

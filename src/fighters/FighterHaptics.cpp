@@ -1,0 +1,8 @@
+#include "fighters/FighterHaptics.h"
+
+namespace Tumblekin {
+
+// TODO(audio helper): Vibration::VibratePop();
+void FighterHaptics::VibratePop() {}
+
+}  // namespace Tumblekin

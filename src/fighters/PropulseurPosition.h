@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tumblekin {
+
+// Pushes a freshly spawned part up out of the ground it was spawned inside.
+class PropulseurPosition : public engine::Component {
+public:
+    const char* TypeName() const override { return "PropulseurPosition"; }
+
+    int time = 0;
+
+    static constexpr float kPushPerStep = 0.5f;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+    std::vector<engine::Handle<engine::Collider2D>> groundInside_;
+};
+
+}  // namespace Tumblekin

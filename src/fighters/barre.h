@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tumblekin {
+
+class Player;
+
+// A fighter's health bar: the only damage entry (ReduceHp) and the only defeat entry
+// (HandleGameOver) of a fighter, and the bar drawn over it whose width is its health.
+class barre : public engine::Component {
+public:
+    const char* TypeName() const override { return "barre"; }
+
+    float Hp = 1.0f;
+    engine::Handle<engine::GameObject> RedBar;
+    float HpMemo = 1.0f;
+    bool Invincible = false;
+    float HeightBarre = 1.0f;
+    bool STOP = false;
+    float TimeRecord = 0.0f;
+    bool SurvivalModeOff = true;
+    bool playerOne = false;
+    int TimeDisappeair = 100;
+    engine::Handle<Player> player;
+
+    // The narrow background of the crowded modes' opponents.
+    static constexpr float kNarrowBar = 0.3f;
+    static constexpr float kRemovalDelaySeconds = 5.0f;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    void ReduceHp(float damage);
+    void DisableInvinvibility();
+    void HandleGameOver();
+
+private:
+    void LayOut();
+    void RegularDefeat();
+    void SurvivalDefeat();
+    void SwitchCollisionsOff();
+    void PlayDeathEffect();
+    bool CountDefeatedOpponent();
+    void EndMatch();
+};
+
+}  // namespace Tumblekin

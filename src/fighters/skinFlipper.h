@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Tumblekin {
+
+// An accessory that turns to face the opponent.
+class skinFlipper : public engine::Component {
+public:
+    const char* TypeName() const override { return "skinFlipper"; }
+
+    engine::Handle<engine::Transform> target;
+    engine::Vec3 initialScale{1.0f, 1.0f, 1.0f};
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void FindTarget();
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,329 @@
+#include "match/GameBegin.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "fighters/Player.h"
+#include "fighters/barre.h"
+#include "fighters/cameraDualJoystick.h"
+#include "match/CustomGameManager.h"
+#include "match/ProgressionRules.h"
+#include "state/CustomConstants.h"
+#include "state/StoreKeys.h"
+#include "engine/storage/Prefs.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<GameBegin> kGameBegin("GameBegin", [](auto& f) {
+    f.Field("Map", &GameBegin::Map)
+        .Field("SurvivalMap", &GameBegin::SurvivalMap)
+        .Field("BossMap", &GameBegin::BossMap)
+        .Field("ThreePlayerMaps", &GameBegin::ThreePlayerMaps)
+        .Field("FourPlayerMaps", &GameBegin::FourPlayerMaps)
+        .Field("Players", &GameBegin::Players)
+        .Field("Enemies", &GameBegin::Enemies)
+        .Field("EnemyWithSkins", &GameBegin::EnemyWithSkins)
+        .Field("EnemyPositions", &GameBegin::EnemyPositions)
+        .Field("mainCamera", &GameBegin::mainCamera)
+        .Field("winner", &GameBegin::winner)
+        .Field("gameAudioSource", &GameBegin::gameAudioSource);
+});
+
+std::string Label(int number) { return std::to_string(number) + "P"; }
+
+void SetLabelText(engine::TextRenderer* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetIconAlpha(engine::SpriteRenderer* icon, float alpha) {
+    if (!icon) return;
+    engine::Color color = icon->color;
+    color.a = alpha;
+    icon->color = color;
+}
+
+}  // namespace
+
+void GameBegin::Awake() {
+    instance = this;
+    CustomConstants::LoadData();
+}
+
+void GameBegin::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+// ------------------------------------------------------------------ the three set-ups
+
+void GameBegin::StartPlaying() {
+    PlayerSetup();
+    SetupEnemies();
+    SetupRegularMap();
+    SetupCamera();
+}
+
+void GameBegin::StartPlayingBoss() {
+    PlayerSetup();
+    SetupBosses();
+    SetupRegularMap();
+    SetupCamera();
+}
+
+// The survival map brings its own opponents.
+void GameBegin::StartPlayingSurvival(int MapNumber) {
+    PlayerSetup();
+    SetupSurvivalMap(MapNumber);
+    SetupCamera();
+}
+
+void GameBegin::PlayerSetup() {
+    activeEnemies = CustomConstants::VSEnemies;
+    const int selected = CustomConstants::PlayerSelected;
+    if (selected < 0 || selected >= static_cast<int>(Players.size()) || !Players[static_cast<size_t>(selected)]) {
+        engine::Log::Error("GameBegin: no playable character " + std::to_string(selected) + " in Players (" +
+                           std::to_string(Players.size()) + " entries)");
+        return;
+    }
+    engine::GameObject* copy = engine::Instantiate(*Players[static_cast<size_t>(selected)]);
+    Player* fighter = SpawnFighter(copy);
+    if (!fighter) return;
+    Player1 = fighter;
+    if (cameraDualJoystick* camera = mainCamera.Get(); camera && fighter->Head)
+        camera->targets.push_back(&fighter->Head->transform());
+    RegisterFighter(*fighter, 1);
+}
+
+void GameBegin::SetupEnemies() {
+    if (activeEnemies == 1) {
+        if (ProgressionRules::IsBossLevelOfDuel(CustomConstants::levelCount2P)) {
+            if (Player* boss = ActivateBoss(CustomConstants::bossCountTwoPlayer)) RegisterFighter(*boss, 2);
+            return;
+        }
+        const bool skinned = engine::Prefs::GetInt(StoreKeys::SpecailSkin, 0) != 0;
+        Player* enemy = skinned ? SpawnEnemyFromTemplate(EnemyWithSkins, 0)
+                                : (Enemies.empty() || !Enemies[0] ? nullptr : SpawnEnemyCopy(*Enemies[0], 0));
+        if (!enemy) return;
+        EquipWeapon(*enemy, CustomConstants::weaponR);
+        RegisterFighter(*enemy, 2);
+        return;
+    }
+    int w = CustomConstants::weaponR;
+    for (int j = 0; j < activeEnemies; ++j) {
+        Player* enemy = Enemies.empty() || !Enemies[0] ? nullptr : SpawnEnemyCopy(*Enemies[0], j);
+        const bool last = j + 1 == activeEnemies;
+        if (enemy) SetupCrowdedEnemy(*enemy, w > kLastEnemyWeaponLimit && last ? 0 : w, j + 2);
+        w += 1;
+        // The three-fighter brawl pairs the ordinary enemy with a skinned one.
+        if (activeEnemies == 2) {
+            if (Player* skinned = SpawnEnemyFromTemplate(EnemyWithSkins, j + 1))
+                SetupCrowdedEnemy(*skinned, w, j + 3);
+            w += 1;
+            j += 1;
+        }
+    }
+}
+
+void GameBegin::SetupBosses() {
+    Player* boss = ActivateBoss(CustomConstants::bossCount);
+    // In memory only: the next match start reloads the stored weapon.
+    CustomConstants::weaponR += 1;
+    if (boss) RegisterFighter(*boss, 2);
+}
+
+void GameBegin::SetupCamera() {
+    cameraDualJoystick* camera = mainCamera.Get();
+    if (!camera) return;
+    for (auto& handle : activeStickmanEnemies)
+        if (Player* enemy = handle.Get(); enemy && enemy->Head) camera->targets.push_back(&enemy->Head->transform());
+}
+
+void GameBegin::OnGameStart() {
+    Release(Player1.Get());
+    for (auto& handle : activeStickmanEnemies) Release(handle.Get());
+    for (auto& label : playerCountTexts) SetLabelText(label.Get(), "");
+    for (auto& icon : playerArrowIcons) SetIconAlpha(icon.Get(), kReleasedIconAlpha);
+}
+
+void GameBegin::CleanGameplay() {
+    DestroyAllPlayers();
+    DestroyMap();
+}
+
+// ------------------------------------------------------------------ maps
+
+const GameBegin::MapList& GameBegin::CurrentMapList() const {
+    CustomGameManager* manager = CustomGameManager::Existing();
+    const Constants mode = manager ? manager->currentGameMode : Constants::MainMenu;
+    switch (mode) {
+        case Constants::FourPlayerMode: return FourPlayerMaps;
+        case Constants::ThreePlayerMode: return ThreePlayerMaps;
+        case Constants::BossMode: return BossMap;
+        default: return Map;
+    }
+}
+
+int GameBegin::ChosenMapIndex() {
+    return CustomConstants::mapSelected != 0 ? CustomConstants::mapSelected : CustomConstants::mapSequence;
+}
+
+void GameBegin::WrapMapSequence(int n) {
+    if (CustomConstants::mapSequence < n) return;
+    CustomConstants::mapSequence = 1;
+    engine::Prefs::SetInt(StoreKeys::MapSequence, 1);
+}
+
+void GameBegin::SetupRegularMap() {
+    WrapMapSequence(static_cast<int>(CurrentMapList().size()));
+    SetupMap(ChosenMapIndex());
+}
+
+void GameBegin::SetupMap(int mapIndex) {
+    const MapList& maps = CurrentMapList();
+    if (mapIndex < 0 || mapIndex >= static_cast<int>(maps.size())) {
+        engine::Log::Error("GameBegin: map " + std::to_string(mapIndex) + " is outside the mode's map list (" +
+                           std::to_string(maps.size()) + " entries)");
+        return;
+    }
+    SetupMap(maps[static_cast<size_t>(mapIndex)]);
+}
+
+void GameBegin::SetupMap(const std::shared_ptr<engine::Template>& map) {
+    if (engine::GameObject* old = activeMap.Get()) engine::Destroy(old);
+    activeMap = nullptr;
+    if (!map) return;
+    activeMap = engine::Instantiate(*map);
+}
+
+void GameBegin::SetupSurvivalMap(int index) {
+    if (index < 0 || index >= static_cast<int>(SurvivalMap.size())) {
+        engine::Log::Error("GameBegin: no survival map " + std::to_string(index) + " (" +
+                           std::to_string(SurvivalMap.size()) + " entries)");
+        return;
+    }
+    SetupMap(SurvivalMap[static_cast<size_t>(index)]);
+}
+
+void GameBegin::DestroyAllPlayers() {
+    if (Player* human = Player1.Get()) engine::Destroy(&human->transform().root()->gameObject());
+    for (auto& handle : activeStickmanEnemies)
+        if (Player* enemy = handle.Get()) engine::Destroy(&enemy->transform().root()->gameObject());
+}
+
+// A map built for a match leaves traces (effects, thrown objects) all over the scene, so the
+// whole scene is rebuilt rather than the map alone.
+void GameBegin::DestroyMap() {
+    engine::GameObject* map = activeMap.Get();
+    if (!map) return;
+    engine::Destroy(map);
+    engine::Runtime::Get().LoadScene(engine::Runtime::Get().ActiveSceneName());
+}
+
+// ------------------------------------------------------------------ fighters
+
+int GameBegin::WeaponGivenTo(const Player* fighter) const {
+    for (const auto& [handle, weapon] : givenWeapons_)
+        if (handle.Get() == fighter) return weapon;
+    return -1;
+}
+
+Player* GameBegin::SpawnFighter(engine::GameObject* copy) {
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    Player* fighter = copy->GetComponent<Player>();
+    if (!fighter) {
+        engine::Log::Error("GameBegin: fighter \"" + copy->name + "\" has no Player component");
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    Freeze(*fighter);
+    return fighter;
+}
+
+engine::Vec2 GameBegin::SpawnPoint(int position) const {
+    if (position < 0 || position >= static_cast<int>(EnemyPositions.size()) || !EnemyPositions[static_cast<size_t>(position)]) {
+        engine::Log::Error("GameBegin: no enemy spawn point " + std::to_string(position) + " (" +
+                           std::to_string(EnemyPositions.size()) + " entries)");
+        return {};
+    }
+    const engine::Vec3 point = EnemyPositions[static_cast<size_t>(position)]->position();
+    return {point.x, point.y};
+}
+
+Player* GameBegin::SpawnEnemyCopy(const engine::GameObject& original, int position) {
+    Player* enemy = SpawnFighter(engine::Instantiate(original, SpawnPoint(position), 0.0f));
+    if (enemy) activeStickmanEnemies.push_back(enemy);
+    return enemy;
+}
+
+Player* GameBegin::SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template>& source, int position) {
+    if (!source) {
+        engine::Log::Error("GameBegin: EnemyWithSkins is not set");
+        return nullptr;
+    }
+    Player* enemy = SpawnFighter(engine::Instantiate(*source, SpawnPoint(position), 0.0f));
+    if (enemy) activeStickmanEnemies.push_back(enemy);
+    return enemy;
+}
+
+// Bosses stand in the scene already, armed with their own weapons.
+Player* GameBegin::ActivateBoss(int index) {
+    if (index < 1 || index >= static_cast<int>(Enemies.size()) || !Enemies[static_cast<size_t>(index)]) {
+        engine::Log::Error("GameBegin: no boss " + std::to_string(index) + " in Enemies (" +
+                           std::to_string(Enemies.size()) + " entries)");
+        return nullptr;
+    }
+    Player* boss = SpawnFighter(Enemies[static_cast<size_t>(index)].Get());
+    if (boss) activeStickmanEnemies.push_back(boss);
+    return boss;
+}
+
+void GameBegin::SetupCrowdedEnemy(Player& enemy, int weapon, int labelNumber) {
+    EquipWeapon(enemy, weapon);
+    SetCrowdedHealthBar(enemy);
+    RegisterFighter(enemy, labelNumber);
+}
+
+void GameBegin::RegisterFighter(Player& fighter, int labelNumber) {
+    SetLabelText(fighter.playerCountDisplay.Get(), Label(labelNumber));
+    playerCountTexts.push_back(fighter.playerCountDisplay);
+    playerArrowIcons.push_back(fighter.playerHeaderIcon);
+}
+
+void GameBegin::Freeze(Player& fighter) const {
+    if (engine::Rigidbody2D* head = fighter.Head.Get()) head->bodyType = engine::BodyType::Static;
+}
+
+void GameBegin::Release(Player* fighter) const {
+    if (!fighter) return;
+    if (engine::Rigidbody2D* head = fighter->Head.Get()) head->bodyType = engine::BodyType::Dynamic;
+}
+
+// The health bar draws a narrow background of scale 0.3 its own way (see barre).
+void GameBegin::SetCrowdedHealthBar(Player& enemy) const {
+    barre* bar = enemy.healthBar.Get();
+    if (!bar) return;
+    bar->Hp = kCrowdedHp;
+    engine::GameObject* red = bar->RedBar.Get();
+    if (!red) return;
+    red->transform().SetLocalScale({barre::kNarrowBar, 1.0f, 0.0f});
+    if (engine::Transform* frame = red->transform().parent()) {
+        const engine::Vec3 scale = frame->localScale();
+        frame->SetLocalScale({kCrowdedBarWidth, scale.y, 0.0f});
+    }
+}
+
+// The weapon chooser of the opponent templates is not in the game yet: until it is, the
+// number is only recorded, and the opponent fights with what its template holds.
+// TODO(weapons): enemy.GetComponent<weaponChoose>()->ChooseWeapon(weaponNumber);
+void GameBegin::EquipWeapon(Player& enemy, int weaponNumber) { givenWeapons_.emplace_back(&enemy, weaponNumber); }
+
+}  // namespace Tumblekin

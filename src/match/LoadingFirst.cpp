@@ -1,0 +1,50 @@
+#include "match/LoadingFirst.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UIText.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<LoadingFirst> kLoadingFirst("LoadingFirst", [](auto& f) {
+    f.Field("loadingBar", &LoadingFirst::loadingBar)
+        .Field("scene", &LoadingFirst::scene)
+        .Field("delay", &LoadingFirst::delay)
+        .Field("loadOnStart", &LoadingFirst::loadOnStart);
+});
+
+}  // namespace
+
+void LoadingFirst::Start() {
+    if (loadOnStart) LoadingScene();
+}
+
+void LoadingFirst::LoadingScene() { StartCoroutine(LoadWithProgress()); }
+
+std::string LoadingFirst::PercentText(float progress) {
+    const float clamped = std::clamp(progress, 0.0f, 1.0f);
+    return std::to_string(static_cast<int>(std::floor(clamped * 100.0f))) + "%";
+}
+
+engine::Routine LoadingFirst::LoadWithProgress() {
+    co_await engine::WaitForSeconds(delay);
+    if (engine::UIText* text = loadingBar.Get()) text->gameObject().SetActive(true);
+    auto operation = engine::Runtime::Get().LoadSceneAsync(scene);
+    while (operation->progress() < 1.0f) {
+        ShowProgress(operation->progress());
+        co_await engine::NextFrame();
+    }
+    // The new scene replaces this one when it activates; the loader has nothing left to do.
+    operation->allowSceneActivation = true;
+    engine::Destroy(&gameObject());
+}
+
+void LoadingFirst::ShowProgress(float progress) {
+    if (engine::UIText* text = loadingBar.Get()) text->SetText(PercentText(progress));
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class UIText;
+}
+
+namespace Tumblekin {
+
+// The start-up loader: after a short pause it loads the main scene in the background and shows
+// how far the load has come as a percentage.
+class LoadingFirst : public engine::Component {
+public:
+    engine::Handle<engine::UIText> loadingBar;
+    std::string scene = "Stickman";
+    float delay = 3.0f;
+    // The loader scene starts the load by itself; elsewhere a start-up step calls LoadingScene().
+    bool loadOnStart = false;
+
+    const char* TypeName() const override { return "LoadingFirst"; }
+    void Start() override;
+
+    void LoadingScene();
+
+    // "42%" for a progress of 0.426.
+    static std::string PercentText(float progress);
+
+private:
+    engine::Routine LoadWithProgress();
+    void ShowProgress(float progress);
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,37 @@
+#include "match/ProgressionRules.h"
+
+#include <cmath>
+
+namespace Tumblekin {
+
+ProgressionRules::Experience ProgressionRules::GainExp(int32_t level, float exp, int32_t xp) {
+    const float gain = std::exp(static_cast<float>(xp) * 0.1f / static_cast<float>(level)) - 1.0f;
+    Experience result{level, exp + gain, false};
+    if (result.exp >= 1.0f) {
+        result.level += 1;
+        result.exp -= 1.0f;
+        result.levelledUp = true;
+    }
+    return result;
+}
+
+int32_t ProgressionRules::NextEnemyWeapon(int32_t weaponR) {
+    int32_t next = weaponR < 29 ? weaponR + 1 : 1;
+    if (next == 3 || next == 24) next += 1;
+    if (next == 2) next = 4;
+    return next;
+}
+
+int32_t ProgressionRules::NextBossIndex(int32_t index, int32_t enemyListLength) {
+    return index < enemyListLength - 1 ? index + 1 : 1;
+}
+
+bool ProgressionRules::IsSurvival(Constants mode) {
+    return mode == Constants::Sprunki || mode == Constants::SquidGame || mode == Constants::SurvivalMode;
+}
+
+bool ProgressionRules::IsVersus(Constants mode) {
+    return mode == Constants::TwoPlayerMode || mode == Constants::ThreePlayerMode || mode == Constants::FourPlayerMode;
+}
+
+}  // namespace Tumblekin

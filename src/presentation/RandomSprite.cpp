@@ -1,0 +1,84 @@
+#include "presentation/RandomSprite.h"
+
+#include <array>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<RandomSprite> kRandomSprite("RandomSprite", [](auto& f) {
+    f.Field("Head", &RandomSprite::Head)
+        .Field("Torso1", &RandomSprite::Torso1)
+        .Field("Torso2", &RandomSprite::Torso2)
+        .Field("Hand1", &RandomSprite::Hand1)
+        .Field("Hand2", &RandomSprite::Hand2)
+        .Field("Arm1", &RandomSprite::Arm1)
+        .Field("Arm2", &RandomSprite::Arm2)
+        .Field("Tigh1", &RandomSprite::Tigh1)
+        .Field("Tigh2", &RandomSprite::Tigh2)
+        .Field("Foot1", &RandomSprite::Foot1)
+        .Field("Foot2", &RandomSprite::Foot2)
+        .Field("Shadows", &RandomSprite::Shadows)
+        .Field("ShadowsOn", &RandomSprite::ShadowsOn)
+        .Field("HeadSprite", &RandomSprite::HeadSprite)
+        .Field("Torso1Sprite", &RandomSprite::Torso1Sprite)
+        .Field("Torso2Sprtie", &RandomSprite::Torso2Sprtie)
+        .Field("Hand1Sprite", &RandomSprite::Hand1Sprite)
+        .Field("Hand2Sprte", &RandomSprite::Hand2Sprte)
+        .Field("Arm1Sprite", &RandomSprite::Arm1Sprite)
+        .Field("Arm2Sprite", &RandomSprite::Arm2Sprite)
+        .Field("Tigh1Sprite", &RandomSprite::Tigh1Sprite)
+        .Field("Tigh2Sprite", &RandomSprite::Tigh2Sprite)
+        .Field("Foot1Sprite", &RandomSprite::Foot1Sprite)
+        .Field("Foot2Sprite", &RandomSprite::Foot2Sprite);
+});
+
+constexpr std::array<const char*, RandomSprite::kPartCount> kPartNames = {
+    "Head", "Torso1", "Torso2", "Hand1", "Hand2", "Arm1", "Arm2", "Tigh1", "Tigh2", "Foot1", "Foot2"};
+
+}  // namespace
+
+void RandomSprite::Start() {
+    if (Head.empty()) return;
+    Dress(engine::Random::Range(0, static_cast<int>(Head.size())));
+}
+
+bool RandomSprite::HasLook(int look) const {
+    const std::array<const Sprites*, kPartCount> lists = {&Head,  &Torso1, &Torso2, &Hand1, &Hand2, &Arm1,
+                                                          &Arm2,  &Tigh1,  &Tigh2,  &Foot1, &Foot2};
+    for (int part = 0; part < kPartCount; ++part) {
+        if (static_cast<int>(lists[static_cast<size_t>(part)]->size()) > look) continue;
+        engine::Log::Error("RandomSprite on " + gameObject().Path() + ": the list " + kPartNames[static_cast<size_t>(part)] +
+                           " has no look " + std::to_string(look));
+        return false;
+    }
+    return true;
+}
+
+void RandomSprite::Dress(int look) {
+    if (look < 0 || !HasLook(look)) return;
+    const size_t index = static_cast<size_t>(look);
+    const bool shadowsShown = index < ShadowsOn.size() && ShadowsOn[index];
+    for (const Renderer& shadow : Shadows)
+        if (engine::SpriteRenderer* renderer = shadow.Get()) renderer->SetEnabled(shadowsShown);
+
+    const std::array<std::pair<const Sprites*, const Renderer*>, kPartCount> parts = {{
+        {&Head, &HeadSprite}, {&Torso1, &Torso1Sprite}, {&Torso2, &Torso2Sprtie}, {&Hand1, &Hand1Sprite},
+        {&Hand2, &Hand2Sprte}, {&Arm1, &Arm1Sprite}, {&Arm2, &Arm2Sprite}, {&Tigh1, &Tigh1Sprite},
+        {&Tigh2, &Tigh2Sprite}, {&Foot1, &Foot1Sprite}, {&Foot2, &Foot2Sprite},
+    }};
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const std::shared_ptr<engine::Image>& sprite = (*parts[part].first)[index];
+        if (engine::SpriteRenderer* renderer = parts[part].second->Get()) renderer->sprite = sprite;
+        if (part < Shadows.size())
+            if (engine::SpriteRenderer* shadow = Shadows[part].Get()) shadow->sprite = sprite;
+    }
+}
+
+}  // namespace Tumblekin

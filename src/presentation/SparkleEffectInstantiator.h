@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// Scatters twinkling sparkles around a reward screen for as long as it is shown.
+// Everything runs on real time, because reward screens also open over a paused match.
+class SparkleEffectInstantiator : public engine::Component {
+public:
+    static constexpr float kSpawnInterval = 0.5f;
+    static constexpr float kSpawnRadius = 190.0f;
+    static constexpr float kMinSize = 0.5f;
+    static constexpr float kMaxSize = 1.5f;
+    static constexpr float kGrowSeconds = 1.0f;
+    static constexpr float kShrinkSeconds = 1.0f;
+    static constexpr float kLingerSeconds = 1.0f;
+
+    std::shared_ptr<engine::Template> sparkles;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    const char* TypeName() const override { return "SparkleEffectInstantiator"; }
+
+private:
+    engine::Routine SpawnLoop();
+    void Spawn();
+    engine::Routine Twinkle(engine::GameObject* sparkle, float size);
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,41 @@
+#include "services/AdBreak.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "services/AdController.h"
+#include "services/VelmoAnalysisManager.h"
+
+namespace Tumblekin {
+namespace {
+
+bool InterstitialsAllowed() {
+    return VelmoAnalysisManager::RemoteBoolean(VelmoAnalysisManager::kInterstitialsAllowed, true);
+}
+
+const engine::ComponentRegistration<AdBreak> kAdBreak("AdBreak", [](auto& f) { f.Field("delay", &AdBreak::delay); });
+
+}  // namespace
+
+void AdBreak::Start() {
+    if (!InterstitialsAllowed()) return;
+    AdController* ads = AdController::instance.Get();
+    if (ads && ads->IsInterstitialAdAvailable()) {
+        StartCoroutine(ShowAfterDelay());
+        return;
+    }
+    RemoveHierarchy();
+}
+
+engine::Routine AdBreak::ShowAfterDelay() {
+    co_await engine::WaitForSecondsRealtime(delay);
+    if (InterstitialsAllowed()) {
+        engine::Log::Info("Showing Interstitial");
+        if (AdController* ads = AdController::instance.Get()) ads->ShowAd(AdType::INTERSTITIAL);
+    }
+    RemoveHierarchy();
+}
+
+void AdBreak::RemoveHierarchy() { engine::Runtime::Get().Destroy(&transform().root()->gameObject()); }
+
+}  // namespace Tumblekin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "services/ConsentService.h"
+#include "services/GameEvent.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tumblekin {
+
+// The start-up step before the loader: gathers advert consent (showing the consent dialog when
+// it is needed), starts the app-open advert service, and then loads the next scene, once.
+class GoogleAppTracking : public engine::Component {
+public:
+    bool shouldShowAOAOnCMP = false;
+    DebugGeography debugGeography = DebugGeography::Disabled;
+    // The scene that follows this one at start-up.
+    std::string nextScene = "Loader";
+    GameEvent<> OnConsentSucess;
+    GameEvent<> OnConsentFail;
+    std::vector<std::string> TEST_DEVICE_IDS;
+    bool hasCalledSceneShift = false;
+    // None: the advert service was never started in this run; false: starting; true: started.
+    static inline std::optional<bool> _isInitialized;
+
+    GoogleAppTracking();
+    const char* TypeName() const override { return "GoogleAppTracking"; }
+    void Start() override;
+
+    void GatherConsent(std::function<void(std::optional<std::string>)> onComplete);
+    bool CanRequestAds() const { return ConsentService::Get().CanRequestAds(); }
+
+private:
+    void OnConsentGathered(const std::optional<std::string>& error);
+    void StartAdService();
+    void GoToNextScene();
+};
+
+}  // namespace Tumblekin

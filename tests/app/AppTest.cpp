@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+
+namespace Tumblekin {
+namespace {
+
+// Counts the frames the loop really ran through the scene, and what the clock said.
+struct FrameLog {
+    static inline int updates = 0;
+    static inline float lastRealTime = 0.0f;
+};
+
+class FrameCounter : public engine::Component {
+public:
+    const char* TypeName() const override { return "FrameCounter"; }
+    void Update() override {
+        ++FrameLog::updates;
+        FrameLog::lastRealTime = engine::Time::unscaledTime();
+        engine::Prefs::SetInt("frames", FrameLog::updates);
+    }
+};
+const engine::ComponentRegistration<FrameCounter> kFrameCounter("FrameCounter");
+
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tumblekin-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories((path_ / relative).parent_path());
+        std::ofstream(path_ / relative) << text;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::Reset();
+        engine::Log::SetQuiet(true);
+        FrameLog::updates = 0;
+        content_.Write("scenes/Main.json",
+                       R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })");
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return App::Main(args, out_, err_);
+    }
+    Folder content_;
+    Folder data_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(AppTest, HeadlessFramesRunsExactlyThatManyFramesOnTheVirtualClock) {
+    ASSERT_EQ(Run({"--headless", "--frames", "90", "--assets", content_.Path().string(), "--data-dir",
+                   data_.Path().string(), "--seed", "7"}),
+              0)
+        << err_.str();
+    EXPECT_EQ(FrameLog::updates, 90);
+    // 90 frames of 1/60 s: a real-time second and a half, however fast the machine ran them.
+    EXPECT_NEAR(FrameLog::lastRealTime, 1.5f, 1e-4);
+    EXPECT_TRUE(std::filesystem::exists(data_.Path() / "settings.db")) << "the saved game lives in --data-dir";
+}
+
+TEST_F(AppTest, WritesOfTheRunAreInTheStoreAfterwards) {
+    ASSERT_EQ(Run({"--headless", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
+                   data_.Path().string()}),
+              0)
+        << err_.str();
+    auto store = engine::SettingsStore::Open(data_.Path() / "settings.db");
+    EXPECT_EQ(store->GetInt("frames"), 5);
+}
+
+TEST_F(AppTest, MissingStartSceneFailsTheRun) {
+    std::filesystem::remove(content_.Path() / "scenes/Main.json");
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
+                   data_.Path().string()}),
+              1);
+    EXPECT_NE(err_.str().find("\"Main\""), std::string::npos) << err_.str();
+    EXPECT_EQ(FrameLog::updates, 0);
+}
+
+TEST_F(AppTest, AutoplayWithoutTheBotIsRefusedClearly) {
+    EXPECT_EQ(Run({"--headless", "--autoplay", "TwoPlayerMode", "--assets", content_.Path().string(), "--data-dir",
+                   data_.Path().string()}),
+              1);
+    EXPECT_NE(err_.str().find("autoplay"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppTest, CheckAssetsOnACopyWithOneBrokenFileNamesFileObjectAndField) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "scenes/Main.json")
+        << R"({ "objects": [ { "name": "Canvas", "children": [ { "name": "Clock", "components": [ { "type": "FrameCounter", "speed": 2 } ] } ] } ] })";
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1);
+    EXPECT_NE(err_.str().find("scenes/Main.json: object \"Canvas/Clock\", component \"FrameCounter\", field \"speed\""),
+              std::string::npos)
+        << err_.str();
+}
+
+TEST_F(AppTest, CheckAssetsPassesOnSoundContent) {
+    EXPECT_EQ(Run({"--check-assets", "--assets", content_.Path().string()}), 0) << err_.str();
+}
+
+}  // namespace
+}  // namespace Tumblekin

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Writes the fighter templates (assets/templates/fighters/*.json) from one table of looks.
+
+Every fighter is the same eleven-body ragdoll; a look changes its proportions, colours, mass and
+costume. Run it after changing the table and commit the JSON it writes:
+
+    python3 tools/fightergen/fightergen.py [assets dir]
+"""
+import json
+import math
+import os
+import sys
+
+SIDE1_BODY, SIDE2_BODY = 8, 11
+SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
+
+# Gait and balance tuning shared by every fighter (see the report in the fighters note).
+TUNING = {
+    "thighRevSpeed": 400.0,    # degrees per second of the scissor gait
+    "hipLimit": 70.0,          # thigh swing either side of the torso
+    "neckLimit": 25.0,
+    "waistLimit": 20.0,
+    "puissanceJump": 0.0,      # extra head lift on the ground, added to 5.5
+    "speedHuman": 6.0,         # units per second the steered body follows the aim
+    "speedEnemy": 5.0,
+    "speedBoss": 5.5,
+    "barHeight": 0.22,
+    "barWidth": 2.2,
+}
+
+
+def look(name, **kw):
+    base = {
+        "name": name,
+        "scale": 1.0,          # overall size
+        "head": 0.42,          # head radius
+        "torso": [0.34, 0.7],  # each torso segment: width, length
+        "limb": [0.22, 0.62],  # each limb segment: width, length
+        "body": "#1F1F1F",     # limb and torso colour
+        "skin": "#1F1F1F",     # head colour
+        "paintable": False,    # painted in the player's colour at run time
+        "massScale": 1.0,
+        "costume": [],         # extra shapes: (kind, parent, offset, size, colour)
+        "eyes": "#FFFFFF",
+        "side": 2,
+        "kind": "enemy",       # human, enemy, boss
+        "label": "",
+        "accessories": [],
+    }
+    base.update(kw)
+    return base
+
+
+LOOKS = [
+    look("Stickman", side=1, kind="human", paintable=True, body="#FFEB04", skin="#FFEB04"),
+    look("Robot", side=1, kind="human", body="#8A9BA8", skin="#B8C4CC", head=0.4, torso=[0.42, 0.7],
+         costume=[("box", "Head", [0, 0.55], [0.08, 0.35], "#E03030"),
+                  ("circle", "Head", [0, 0.75], [0.12, 0.12], "#E03030"),
+                  ("box", "Torso1", [0, 0], [0.3, 0.3], "#45C8F0")]),
+    look("Ninja", side=1, kind="human", body="#202840", skin="#202840", limb=[0.2, 0.66],
+         costume=[("box", "Head", [0, 0.05], [0.86, 0.2], "#D02828"),
+                  ("box", "Head", [-0.5, 0.1], [0.35, 0.08], "#D02828")]),
+    look("Enemy", body="#D21E1E", skin="#D21E1E"),
+    look("EnemySkins", body="#D21E1E", skin="#D21E1E",
+         accessories=[("cap", "#2860D0"), ("glasses", "#101010")]),
+    look("BossGiant", kind="boss", scale=1.45, massScale=1.6, body="#6B2B8C", skin="#6B2B8C", torso=[0.46, 0.7],
+         costume=[("box", "Head", [0, 0.5], [0.7, 0.14], "#F0C020"),
+                  ("box", "Head", [-0.25, 0.65], [0.12, 0.22], "#F0C020"),
+                  ("box", "Head", [0, 0.68], [0.12, 0.28], "#F0C020"),
+                  ("box", "Head", [0.25, 0.65], [0.12, 0.22], "#F0C020")]),
+    look("BossSkeleton", kind="boss", scale=1.15, body="#E8E8E0", skin="#E8E8E0", limb=[0.14, 0.66],
+         torso=[0.22, 0.72], eyes="#FF3030",
+         costume=[("box", "Torso1", [0, 0.15], [0.5, 0.06], "#E8E8E0"),
+                  ("box", "Torso1", [0, -0.05], [0.44, 0.06], "#E8E8E0"),
+                  ("box", "Torso1", [0, -0.25], [0.38, 0.06], "#E8E8E0")]),
+    look("BossKnight", kind="boss", scale=1.25, massScale=1.3, body="#5A5F66", skin="#9AA1AA", torso=[0.44, 0.7],
+         costume=[("box", "Head", [0, 0.05], [0.9, 0.22], "#30343A"),
+                  ("box", "Head", [0, 0.55], [0.1, 0.3], "#D02020"),
+                  ("box", "Torso1", [0, 0], [0.5, 0.55], "#7A8089")]),
+    look("BossBrute", kind="boss", scale=1.3, massScale=1.8, body="#2E7D32", skin="#43A047", head=0.5,
+         torso=[0.6, 0.66], limb=[0.32, 0.6],
+         costume=[("box", "Head", [-0.35, 0.4], [0.1, 0.3], "#F5F5DC"),
+                  ("box", "Head", [0.35, 0.4], [0.1, 0.3], "#F5F5DC")]),
+]
+
+
+def side_layers(fighter):
+    return (SIDE1_BODY, SIDE1_WEAPON) if fighter["side"] == 1 else (SIDE2_BODY, SIDE2_WEAPON)
+
+
+def rounded(value):
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    return round(value, 4)
+
+
+SHAPES = {"box": "Box", "circle": "Circle", "capsule": "Capsule", "triangle": "Polygon"}
+
+
+def sprite(shape, size, colour, order, flip=False):
+    comp = {"type": "SpriteRenderer", "shape": SHAPES[shape], "size": rounded(size), "color": colour,
+            "sortingOrder": order}
+    if shape == "triangle":
+        comp["points"] = [[-0.5, 0.5], [0.5, 0.5], [0, -0.5]]
+    if flip:
+        comp["flipX"] = True
+    return comp
+
+
+def body_part(root, name, tag, layer, position, shape, size, colour, mass, order, extra=None, children=None):
+    collider = ({"type": "CircleCollider2D", "radius": rounded(size[0] / 2)} if shape == "circle"
+                else {"type": "BoxCollider2D", "size": rounded(size)})
+    comps = [
+        {"type": "Rigidbody2D", "mass": rounded(mass), "angularDrag": 0.05, "drag": 0.0},
+        collider,
+        sprite("circle" if shape == "circle" else "capsule", size, colour, order),
+    ]
+    comps += extra or []
+    obj = {"name": name, "tag": tag, "layer": layer, "position": rounded(position), "components": comps}
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def hinge(root, connected, anchor, limits=None):
+    comp = {"type": "HingeJoint2D", "connectedBody": f"{root}/{connected}", "anchor": rounded(anchor)}
+    if limits is not None:
+        comp["useLimits"] = True
+        comp["limits"] = {"min": rounded(limits[0]), "max": rounded(limits[1])}
+    return comp
+
+
+def face_objects(fighter, r):
+    """One object per face; the eyes and mouth are drawn shapes on the head."""
+    eye = fighter["eyes"]
+    dark = "#101010"
+    ex, ey, es = 0.38 * r, 0.2 * r, 0.26 * r
+
+    def eyes(kind):
+        shapes = []
+        for sx in (-1, 1):
+            if kind == "round":
+                shapes.append(("circle", [sx * ex, ey], [es, es], eye))
+                shapes.append(("circle", [sx * ex, ey], [es * 0.45, es * 0.45], dark))
+            elif kind == "happy":
+                shapes.append(("box", [sx * ex, ey], [es, es * 0.3], eye))
+            elif kind == "cross":
+                shapes.append(("box", [sx * ex, ey], [es * 1.1, es * 0.25], eye, 45))
+                shapes.append(("box", [sx * ex, ey], [es * 1.1, es * 0.25], eye, -45))
+            elif kind == "squint":
+                shapes.append(("box", [sx * ex, ey], [es, es * 0.25], eye, sx * 20))
+            elif kind == "wide":
+                shapes.append(("circle", [sx * ex, ey], [es * 1.3, es * 1.3], eye))
+                shapes.append(("circle", [sx * ex, ey], [es * 0.35, es * 0.35], dark))
+        return shapes
+
+    def mouth(kind):
+        my = -0.35 * r
+        if kind == "smile":
+            return [("box", [0, my], [0.5 * r, 0.1 * r], eye), ("box", [-0.28 * r, my + 0.06 * r], [0.1 * r, 0.14 * r], eye),
+                    ("box", [0.28 * r, my + 0.06 * r], [0.1 * r, 0.14 * r], eye)]
+        if kind == "grin":
+            return [("box", [0, my], [0.7 * r, 0.26 * r], eye)]
+        if kind == "frown":
+            return [("box", [0, my], [0.5 * r, 0.1 * r], eye), ("box", [-0.28 * r, my - 0.06 * r], [0.1 * r, 0.14 * r], eye),
+                    ("box", [0.28 * r, my - 0.06 * r], [0.1 * r, 0.14 * r], eye)]
+        if kind == "flat":
+            return [("box", [0, my], [0.45 * r, 0.08 * r], eye)]
+        if kind == "open":
+            return [("circle", [0, my], [0.32 * r, 0.32 * r], eye)]
+        if kind == "wavy":
+            return [("box", [-0.15 * r, my], [0.2 * r, 0.08 * r], eye, 25), ("box", [0.15 * r, my], [0.2 * r, 0.08 * r], eye, -25)]
+        return []
+
+    faces = [
+        ("Neutral", "NeutralA", "round", "flat"),
+        ("Neutral", "NeutralB", "round", "smile"),
+        ("Win", "Win", "happy", "grin"),
+        ("Lose", "Lose", "cross", "frown"),
+        ("LowHealth", "LowHealthA", "squint", "wavy"),
+        ("LowHealth", "LowHealthB", "squint", "frown"),
+        ("Damage", "DamageA", "cross", "open"),
+        ("Damage", "DamageB", "wide", "open"),
+    ]
+    objects, table = [], {}
+    for state, name, eye_kind, mouth_kind in faces:
+        parts = []
+        for i, shape in enumerate(eyes(eye_kind) + mouth(mouth_kind)):
+            kind, offset, size, colour = shape[:4]
+            part = {"name": f"{name}{i}", "position": rounded(offset + [-0.01]),
+                    "components": [sprite(kind, size, colour, 20)]}
+            if len(shape) > 4:
+                part["rotation"] = shape[4]
+            parts.append(part)
+        objects.append({"name": name, "active": False, "children": parts})
+        table.setdefault(state, []).append(name)
+    return objects, table
+
+
+def costume_objects(fighter, root, limb_positions):
+    objects = {}
+    for i, (kind, parent, offset, size, colour) in enumerate(fighter["costume"]):
+        objects.setdefault(parent, []).append({
+            "name": f"Costume{i}", "position": rounded(offset + [-0.02]),
+            "components": [sprite("circle" if kind == "circle" else "box", size, colour, 15)]})
+    return objects
+
+
+def accessory_objects(fighter, r):
+    result = []
+    for i, (kind, colour) in enumerate(fighter["accessories"]):
+        if kind == "cap":
+            shapes = [("box", [0, 0.75 * r], [1.9 * r, 0.45 * r]), ("box", [0.75 * r, 0.55 * r], [0.9 * r, 0.14 * r])]
+        else:
+            shapes = [("box", [-0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]), ("box", [0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]),
+                      ("box", [0, 0.25 * r], [0.4 * r, 0.08 * r])]
+        result.append({
+            "name": f"Accessory{i}", "position": [0, 0, -0.03],
+            "components": [{"type": "skinFlipper"}],
+            "children": [{"name": f"Accessory{i}Part{j}", "position": rounded(off + [0]),
+                          "components": [sprite("box", size, colour, 18)]} for j, (_, off, size) in enumerate(shapes)]})
+    return result
+
+
+def fighter_template(fighter):
+    root = fighter["name"]
+    s = fighter["scale"]
+    body_layer, _ = side_layers(fighter)
+    r = fighter["head"] * s
+    tw, tl = fighter["torso"][0] * s, fighter["torso"][1] * s
+    lw, ll = fighter["limb"][0] * s, fighter["limb"][1] * s
+    m = fighter["massScale"] * s * s
+    colour, skin = fighter["body"], fighter["skin"]
+
+    foot_y = ll / 2
+    thigh_y = ll + ll / 2
+    hip_y = 2 * ll
+    torso2_y = hip_y - 0.05 * s + tl / 2
+    torso1_y = torso2_y + tl
+    shoulder_y = torso1_y + tl / 2 - 0.05 * s
+    head_y = torso1_y + tl / 2 + r * 0.9
+    arm_y = shoulder_y - ll / 2
+    hand_y = shoulder_y - ll - ll / 2
+    half = ll / 2
+
+    human = fighter["kind"] == "human"
+    boss = fighter["kind"] == "boss"
+    speed = TUNING["speedHuman"] if human else TUNING["speedBoss"] if boss else TUNING["speedEnemy"]
+
+    faces, face_table = face_objects(fighter, r)
+    costume = costume_objects(fighter, root, None)
+    head_children = [{"name": "Faces", "children": faces}] + costume.get("Head", []) + accessory_objects(fighter, r)
+
+    steering = {
+        "type": "PlayerDirection", "speed": speed, "rb": f"{root}/Torso1",
+        "PlayerOneOrTwo": fighter["side"] == 2, "IsHuman": human or boss,
+        "RelativeCorpsPoint": f"{root}/Torso2", "Shield": f"{root}/Shield",
+        "AbilityBarre": f"{root}/HUD/AbilityBar",
+        "PowerJump": "audio/power_jump", "PowerBlock": "audio/shield",
+    }
+    parts = [
+        body_part(root, "Head", "tete", body_layer, [0, head_y], "circle", [2 * r, 2 * r], skin, 1.0 * m, 5,
+                  [hinge(root, "Torso1", [0, -r * 0.9], [-TUNING["neckLimit"], TUNING["neckLimit"]])],
+                  head_children),
+        body_part(root, "Torso1", "pointfaible", body_layer, [0, torso1_y], "box", [tw, tl], colour, 1.5 * m, 3,
+                  [hinge(root, "Torso2", [0, -tl / 2], [-TUNING["waistLimit"], TUNING["waistLimit"]]),
+                   {"type": "Equilibre"}, steering], costume.get("Torso1", [])),
+        body_part(root, "Torso2", "pointfaible", body_layer, [0, torso2_y], "box", [tw, tl], colour, 1.5 * m, 3,
+                  [{"type": "Equilibre"}]),
+    ]
+    for i in (1, 2):
+        other = 2 if i == 1 else 1
+        parts += [
+            body_part(root, f"Thigh{i}", "membre", body_layer, [0, thigh_y], "box", [lw, ll], colour, 1.0 * m, 2 + i,
+                      [hinge(root, "Torso2", [0, half], [-TUNING["hipLimit"], TUNING["hipLimit"]]),
+                       {"type": "Jambe", "jambe2": f"{root}/Thigh{other}", "rb": f"{root}/Thigh{i}",
+                        "state": i, "DirectionBras": f"{root}/Torso1", "revSpeed": TUNING["thighRevSpeed"],
+                        "droitier": i == 1, "pied": f"{root}/Foot{i}"}]),
+            body_part(root, f"Foot{i}", "membre", body_layer, [0, foot_y], "box", [lw, ll], colour, 1.0 * m, 2 + i,
+                      [hinge(root, f"Thigh{i}", [0, half], [-40, 0] if i == 1 else [0, 40]),
+                       {"type": "Pied", "jump": [0, 0], "puissanceJump": TUNING["puissanceJump"],
+                        "IsPlayer": human}]),
+            body_part(root, f"Arm{i}", "membre", body_layer, [0, arm_y], "box", [lw * 0.9, ll], colour, 0.5 * m,
+                      4 if i == 1 else 1, [hinge(root, "Torso1", [0, half])]),
+            body_part(root, f"Hand{i}", "membre", body_layer, [0, hand_y], "box", [lw * 0.9, ll], colour, 0.5 * m,
+                      4 if i == 1 else 1, [hinge(root, f"Arm{i}", [0, half])]),
+        ]
+
+    bar = TUNING["barWidth"] * max(1.0, s * 0.8)
+    side_colour = "#2F7BFF" if fighter["side"] == 1 else "#FF3B3B"
+    hud = {
+        "name": "HUD", "position": [0, head_y + 1.2 * s, -0.5],
+        "components": [{"type": "suiveur", "Joueur": f"{root}/Head", "delay": 1.1 * s + 0.3, "speed": 12.0}],
+        "children": [
+            {"name": "HealthFrame", "scale": [bar, TUNING["barHeight"]], "children": [
+                {"name": "RedBar", "position": [0, 0, 0.01],
+                 "components": [sprite("box", [1, 1], "#B71C1C", 30)]},
+                {"name": "GreenBar", "components": [
+                    sprite("box", [1, 1], "#43D047", 31),
+                    {"type": "barre", "RedBar": f"{root}/HUD/HealthFrame/RedBar", "playerOne": fighter["side"] == 2,
+                     "SurvivalModeOff": True}]},
+            ]},
+            {"name": "Label", "position": [0, 0.45],
+             "components": [{"type": "TextRenderer", "text": fighter["label"], "characterSize": 0.5, "color": "#FFFFFF",
+                             "sortingOrder": 32}]},
+            {"name": "HeaderIcon", "position": [0, 0.95],
+             "components": [sprite("triangle", [0.45, 0.35], side_colour, 32)]},
+            {"name": "AbilityBar", "position": [0, -0.35], "scale": [0, 0, 0],
+             "components": [{"type": "SpriteRenderer", "shape": "Box", "size": [1, 1], "color": "#00000000",
+                             "sortingOrder": 33}]},
+        ],
+    }
+    shield = {
+        "name": "Shield", "active": False, "layer": side_layers(fighter)[1], "position": [0, torso2_y],
+        "scale": [0.5, 0.5, 0.5],
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "CircleCollider2D", "radius": 0.5},
+            sprite("circle", [1, 1], "#66CCFF55", 40),
+            {"type": "BouclierAbility", "sizeMax": 6.0, "growFactor": 0.5, "OriginalSize": 6.0},
+            {"type": "DestroyInTime", "timeToDesactive": 140},
+        ],
+    }
+
+    player_kind = "Player1" if human else "Player2" if boss else "Player"
+    registry = {"type": player_kind, "playerDirection": f"{root}/Torso1",
+                "healthBar": f"{root}/HUD/HealthFrame/GreenBar",
+                "playerCountDisplay": f"{root}/HUD/Label", "playerHeaderIcon": f"{root}/HUD/HeaderIcon"}
+    for name in ("Head", "Hand1", "Hand2", "Arm1", "Arm2", "Foot1", "Foot2", "Torso1", "Torso2", "Thigh1", "Thigh2"):
+        registry[name] = f"{root}/{name}"
+    face_controller = {
+        "type": "CustomExpressionPlayer" if fighter["side"] == 1 else "CustomExpressionEnemy",
+        "isEnemy": fighter["side"] == 2,
+        "expressions": [{"state": state, "expressions": [f"{root}/Head/Faces/{n}" for n in names]}
+                        for state, names in face_table.items()],
+    }
+    return {"objects": [{
+        "name": root, "tag": "Player1" if human else "red",
+        "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller],
+        "children": parts + [hud, shield],
+    }]}
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    out = os.path.join(assets, "templates", "fighters")
+    os.makedirs(out, exist_ok=True)
+    for fighter in LOOKS:
+        path = os.path.join(out, fighter["name"] + ".json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(fighter_template(fighter), f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.relpath(path))
+
+
+if __name__ == "__main__":
+    main()
