@@ -98,6 +98,7 @@ void BM_InstantiateFortyObjectTemplate(benchmark::State& state) {
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         engine::Runtime::Get().DestroyImmediate(copy);
+        engine::Runtime::Get().Frame(0.0);  // as between two copies in play: starts run, lists compact
         state.ResumeTiming();
     }
     engine::Assets::ClearCache();

@@ -7,6 +7,7 @@
 namespace engine {
 class AudioSystem;
 class InputSystem;
+class RenderSystem;
 }  // namespace engine
 
 namespace Tumblekin {
@@ -30,6 +31,7 @@ public:
 private:
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::RenderSystem> render_;
 };
 
 }  // namespace Tumblekin

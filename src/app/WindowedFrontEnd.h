@@ -8,6 +8,8 @@
 namespace engine {
 class AudioSystem;
 class InputSystem;
+class RenderSystem;
+class Window;
 }  // namespace engine
 
 namespace Tumblekin {
@@ -23,11 +25,15 @@ public:
     void Close() override;
     double NextFrameSeconds() override;
     bool QuitRequested() const override;
+    // F11 and window resizes, which the input system reports after polling.
+    void HandleWindowEvents();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
 private:
     using Clock = std::chrono::steady_clock;
+    std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::RenderSystem> render_;
     std::unique_ptr<engine::AudioSystem> audio_;
     Clock::time_point lastFrame_{};
     bool firstFrame_ = true;

@@ -1,6 +1,7 @@
 #include "audio/MusicManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,11 @@ namespace {
 const engine::ComponentRegistration<MusicManager> kMusicManager("MusicManager", [](auto& f) {
     f.Field("clip1", &MusicManager::clip1).Field("clip2", &MusicManager::clip2);
 });
+
+const bool kMusicManagerActions = [] {
+    engine::UIActions::Register<MusicManager>("PlayMusic", &MusicManager::PlayMusic);
+    return true;
+}();
 
 }  // namespace
 

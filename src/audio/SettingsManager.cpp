@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/UIActions.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "presentation/TransitionMove.h"
 #include "presentation/TransitionScale.h"
@@ -26,10 +27,22 @@ const engine::ComponentRegistration<SettingsManager> kSettingsManager("SettingsM
         .Field("audioSource", &SettingsManager::audioSource)
         .Field("musicSource", &SettingsManager::musicSource)
         .Field("closeBtn", &SettingsManager::closeBtn)
-        .Field("privacyPolicyUrl", &SettingsManager::privacyPolicyUrl);
+        .Field("privacyPolicyUrl", &SettingsManager::privacyPolicyUrl)
+        .Field("switchOnColor", &SettingsManager::switchOnColor)
+        .Field("switchOffColor", &SettingsManager::switchOffColor);
 });
 
 constexpr const char* kClick = "UIClick";
+
+const bool kSettingsManagerActions = [] {
+    engine::UIActions::Register<SettingsManager>("onClickSoundBtn", &SettingsManager::onClickSoundBtn);
+    engine::UIActions::Register<SettingsManager>("onClickMusicBtn", &SettingsManager::onClickMusicBtn);
+    engine::UIActions::Register<SettingsManager>("onClickVibrationBtn", &SettingsManager::onClickVibrationBtn);
+    engine::UIActions::Register<SettingsManager>("OnClickPrivacyPolicy", &SettingsManager::OnClickPrivacyPolicy);
+    engine::UIActions::Register<SettingsManager>("OnClickCloseMenu", &SettingsManager::OnClickCloseMenu);
+    engine::UIActions::Register<SettingsManager>("Assign", &SettingsManager::Assign);
+    return true;
+}();
 
 }  // namespace
 
@@ -40,8 +53,12 @@ void SettingsManager::OnEnable() {
 
 void SettingsManager::OnDisable() { CustomConstants::SaveSettingsData(); }
 
-void SettingsManager::Label(const engine::Handle<engine::UIText>& label, bool on) {
-    if (engine::UIText* text = label.Get()) text->SetText(on ? "ON" : "OFF");
+void SettingsManager::Label(const engine::Handle<engine::UIText>& label, bool on) const {
+    engine::UIText* text = label.Get();
+    if (!text) return;
+    text->SetText(on ? "ON" : "OFF");
+    if (engine::GameObject* pill = text->gameObject().ParentObject())
+        if (auto* image = pill->GetComponent<engine::UIImage>()) image->color = on ? switchOnColor : switchOffColor;
 }
 
 void SettingsManager::Assign() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     engine::Handle<engine::GameObject> closeBtn;
     // Where the privacy-policy button leads; only http(s) addresses are opened.
     std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;
+    // The pill behind each ON/OFF label takes these colours, so a switch reads at a glance.
+    engine::Color switchOnColor{0.24f, 0.80f, 0.45f, 1.0f};
+    engine::Color switchOffColor{0.55f, 0.57f, 0.65f, 1.0f};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,7 +60,7 @@ private:
     // references went with a copy that a reloaded scene brought along.
     engine::AudioSource* EffectsSource() const;
     engine::AudioSource* MusicSource() const;
-    static void Label(const engine::Handle<engine::UIText>& label, bool on);
+    void Label(const engine::Handle<engine::UIText>& label, bool on) const;
 };
 
 }  // namespace Tumblekin

@@ -1,10 +1,827 @@
 #include "match/CustomGameManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "audio/GlobalAudioPlayer.h"
+#include "audio/Vibration.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIActions.h"
+#include "engine/ui/UIText.h"
+#include "fighters/RightJoystick.h"
+#include "match/GameBegin.h"
+#include "match/ProgressionRules.h"
+#include "match/SurvivalManager.h"
+#include "presentation/CashCountAnimator.h"
+#include "presentation/TransitionMove.h"
+#include "presentation/TransitionScale.h"
+#include "services/AdConstants.h"
+#include "services/AdController.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/PluginCallBacksManager.h"
+#include "services/VelmoAnalysisManager.h"
+#include "state/CustomConstants.h"
+#include "state/StoreKeys.h"
+
 namespace Tumblekin {
+namespace {
 
-// SEAM (fighters helper): the match helper replaces these bodies with the full match flow.
-void CustomGameManager::OnGameOver(bool /*isWin*/) { isGameOver = true; }
+using C = CustomConstants;
 
-void CustomGameManager::StartGamePlay() { gameStarted = true; }
+const engine::ComponentRegistration<CustomGameManager> kCustomGameManager("CustomGameManager", [](auto& f) {
+    using M = CustomGameManager;
+    f.Field("playerEXPFill", &M::playerEXPFill)
+        .Field("playerLevelText", &M::playerLevelText)
+        .Field("loadingScreen", &M::loadingScreen)
+        .Field("mainMenu", &M::mainMenu)
+        .Field("Content", &M::Content)
+        .Field("customBuyMenu", &M::customBuyMenu)
+        .Field("settingsMenu", &M::settingsMenu)
+        .Field("rateusMenu", &M::rateusMenu)
+        .Field("DialogReturnToMain", &M::DialogReturnToMain)
+        .Field("lose", &M::lose)
+        .Field("win", &M::win)
+        .Field("Survival", &M::Survival)
+        .Field("threePlayersMode", &M::threePlayersMode)
+        .Field("threePlayersModeTxt", &M::threePlayersModeTxt)
+        .Field("fourPlayersMode", &M::fourPlayersMode)
+        .Field("fourPlayersModeTxt", &M::fourPlayersModeTxt)
+        .Field("bossMode", &M::bossMode)
+        .Field("bossModeTxt", &M::bossModeTxt)
+        .Field("survivalMode", &M::survivalMode)
+        .Field("survivalModeTxt", &M::survivalModeTxt)
+        .Field("survivalModeSquidGame", &M::survivalModeSquidGame)
+        .Field("survivalModeTxtSquidGame", &M::survivalModeTxtSquidGame)
+        .Field("survivalModeSprunki", &M::survivalModeSprunki)
+        .Field("survivalModeTxtSprunki", &M::survivalModeTxtSprunki)
+        .Field("header", &M::header)
+        .Field("pause", &M::pause)
+        .Field("resume", &M::resume)
+        .Field("restart", &M::restart)
+        .Field("home", &M::home)
+        .Field("skipLevel", &M::skipLevel)
+        .Field("tutorialFinger", &M::tutorialFinger)
+        .Field("TutFinger", &M::TutFinger)
+        .Field("FightImage", &M::FightImage)
+        .Field("YouLoseImg", &M::YouLoseImg)
+        .Field("YouWinImg", &M::YouWinImg)
+        .Field("cash", &M::cash)
+        .Field("mapDisplay", &M::mapDisplay)
+        .Field("randomMap", &M::randomMap)
+        .Field("playerDisplay", &M::playerDisplay)
+        .Field("Mark", &M::Mark)
+        .Field("joystick", &M::joystick)
+        .Field("rightJoystick", &M::rightJoystick)
+        .Field("gameOverWinCash", &M::gameOverWinCash)
+        .Field("gameOverWinXpPoints", &M::gameOverWinXpPoints)
+        .Field("gameOverLoseCash", &M::gameOverLoseCash)
+        .Field("gameOverLoseXpPoints", &M::gameOverLoseXpPoints)
+        .Field("SurvivalCash", &M::SurvivalCash)
+        .Field("SurvivalExperience", &M::SurvivalExperience)
+        .Field("Kills", &M::Kills)
+        .Field("currentWeapon", &M::currentWeapon)
+        .Field("currentSkin", &M::currentSkin);
+});
+
+// The operations the scene's buttons call by name.
+const bool kActionsRegistered = [] {
+    using M = CustomGameManager;
+    using engine::UIActions;
+    UIActions::Register<M>("StartGameTwoPlayers", &M::StartGameTwoPlayers);
+    UIActions::Register<M>("StartGameThreePlayers", &M::StartGameThreePlayers);
+    UIActions::Register<M>("StartGameFourPlayers", &M::StartGameFourPlayers);
+    UIActions::Register<M>("StartBossMode", &M::StartBossMode);
+    UIActions::Register<M>("StartSurvival", &M::StartSurvival);
+    UIActions::Register<M>("StartSurvivalSquidGame", &M::StartSurvivalSquidGame);
+    UIActions::Register<M>("StartSurvivalSprunki", &M::StartSurvivalSprunki);
+    UIActions::Register<M>("OnClickPause", &M::OnClickPause);
+    UIActions::Register<M>("OnClickResume", &M::OnClickResume);
+    UIActions::Register<M>("OnClickRestart", &M::OnClickRestart);
+    UIActions::Register<M>("OnClickWatchAdSkipLevel", &M::OnClickWatchAdSkipLevel);
+    UIActions::Register<M>("OnClickBuyMenu", &M::OnClickBuyMenu);
+    UIActions::Register<M>("OpenSettingsMenu", &M::OpenSettingsMenu);
+    UIActions::Register<M>("MainMenuDialog", &M::MainMenuDialog);
+    UIActions::Register<M>("OnClickYes", &M::OnClickYes);
+    UIActions::Register<M>("OnClickNo", &M::OnClickNo);
+    UIActions::Register<M>("ChangeLevel", &M::ChangeLevel);
+    UIActions::Register<M>("OnTestingLevel", &M::OnTestingLevel);
+    UIActions::Register<M>("OnTestingWeapon", &M::OnTestingWeapon);
+    UIActions::Register<M>("ShowMainMenu", &M::ShowMainMenu);
+    return true;
+}();
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+template <class T> void ShowObjectOf(const engine::Handle<T>& component, bool shown) {
+    if (T* c = component.Get()) c->gameObject().SetActive(shown);
+}
+
+bool IsShown(const engine::Handle<engine::GameObject>& object) {
+    engine::GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void SetText(const engine::Handle<engine::UIText>& text, const std::string& value) {
+    if (engine::UIText* t = text.Get()) t->SetText(value);
+}
+
+std::string Plus(int value) { return "+" + std::to_string(value); }
+
+bool RemoteAllows(size_t position, bool fallback) { return VelmoAnalysisManager::RemoteBoolean(position, fallback); }
+
+void RandomEnemyColour() {
+    const float r = engine::Random::Range(0.0f, 1.0f);
+    const float g = engine::Random::Range(0.0f, 1.0f);
+    const float b = engine::Random::Range(0.0f, 1.0f);
+    C::skinColorEnemy = engine::Color{r, g, b, 1.0f};
+}
+
+// Standard back easing curves of the experience bar's bounce.
+float EaseOutBack(float t) {
+    constexpr float c1 = 1.70158f;
+    constexpr float c3 = c1 + 1.0f;
+    const float u = t - 1.0f;
+    return 1.0f + c3 * u * u * u + c1 * u * u;
+}
+
+float EaseInBack(float t) {
+    constexpr float c1 = 1.70158f;
+    constexpr float c3 = c1 + 1.0f;
+    return c3 * t * t * t - c1 * t * t;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ start-up and the menu
+
+void CustomGameManager::Start() {
+    Vibration::Init();
+    if (RightJoystick* stick = rightJoystick.Get()) {
+        if (auto* rect = stick->GetComponent<engine::RectTransform>()) {
+            const engine::Vec2 anchored = rect->anchoredPosition;
+            initialJoystickposition = {anchored.x, anchored.y, 0.0f};
+        }
+    }
+    if (engine::Prefs::GetInt(StoreKeys::OpenAdOnStart, 0) == 0) Show(TutFinger, true);
+    ShowMainMenu();
+}
+
+void CustomGameManager::ShowMainMenu() {
+    SetGameSpeedAndVolume(1.0f);
+    currentGameMode = Constants::MainMenu;
+    SetText(playerLevelText, std::to_string(C::playerLevel));
+
+    for (auto* panel : {&win, &lose, &Survival, &YouWinImg, &YouLoseImg}) Show(*panel, false);
+    // Every way back to the menu passes here, the shop's back button included.
+    Show(customBuyMenu, false);
+    Show(mainMenu, true);
+    if (engine::GameObject* content = Content.Get()) content->transform().SetLocalPosition(kContentRestPosition);
+    Show(header, true);
+    for (auto* panel : {&joystick, &pause, &resume, &restart, &home, &DialogReturnToMain}) Show(*panel, false);
+    ShowObjectOf(skipLevel, false);
+
+    isGameOver = false;
+    gameStarted = false;
+    if (engine::GameObject* panel = CoinPanel()) panel->SetActive(true);
+    UpdateCash();
+
+    GameBegin* arena = GameBegin::instance.Get();
+    const bool sceneReloads = arena && arena->activeMap;
+    if (arena) arena->CleanGameplay();
+    SetPlayerLevel();
+    // The chosen map stands behind the menu; after a match the scene is rebuilt first.
+    if (sceneReloads) {
+        StartCoroutine(ShowMenuMapOnNewArena());
+    } else {
+        ShowMenuMap();
+    }
+}
+
+void CustomGameManager::ShowMenuMap() {
+    GameBegin* arena = GameBegin::instance.Get();
+    if (!arena || currentGameMode != Constants::MainMenu) return;
+    const int n = static_cast<int>(arena->CurrentMapList().size());
+    if (n == 0) return;
+    Show(randomMap, C::mapSelected == 0);
+    GameBegin::WrapMapSequence(n);
+    arena->SetupMap(GameBegin::ChosenMapIndex());
+}
+
+engine::Routine CustomGameManager::ShowMenuMapOnNewArena() {
+    const int loadsBefore = engine::Runtime::Get().SceneLoadCount();
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([loadsBefore] { return engine::Runtime::Get().SceneLoadCount() > loadsBefore; });
+    ShowMenuMap();
+}
+
+void CustomGameManager::UpdateCash() {
+    engine::UIText* text = cash.Get();
+    if (!text) return;
+    if (auto* counter = text->GetComponent<CashCountAnimator>()) {
+        counter->UpdateText(C::cash);
+    } else {
+        text->SetText(std::to_string(C::cash));
+    }
+}
+
+engine::GameObject* CustomGameManager::CoinPanel() const {
+    engine::UIText* text = cash.Get();
+    return text ? text->gameObject().ParentObject() : nullptr;
+}
+
+// ------------------------------------------------------------------ starting a mode
+
+void CustomGameManager::StartGameTwoPlayers() { StartMode(Constants::TwoPlayerMode); }
+void CustomGameManager::StartGameThreePlayers() { StartMode(Constants::ThreePlayerMode); }
+void CustomGameManager::StartGameFourPlayers() { StartMode(Constants::FourPlayerMode); }
+void CustomGameManager::StartBossMode() { StartMode(Constants::BossMode); }
+void CustomGameManager::StartSurvival() { StartMode(Constants::SurvivalMode); }
+void CustomGameManager::StartSurvivalSquidGame() { StartMode(Constants::SquidGame); }
+void CustomGameManager::StartSurvivalSprunki() { StartMode(Constants::Sprunki); }
+
+void CustomGameManager::StartMode(Constants mode) {
+    currentGameMode = mode;
+    if (mode == Constants::TwoPlayerMode) Show(TutFinger, false);
+    if (ProgressionRules::IsVersus(mode)) ShowObjectOf(skipLevel, true);
+    if (mode != Constants::TwoPlayerMode && !PassesUnlockTest(mode, ModeButton(mode))) return;
+    EnterMode(mode);
+}
+
+void CustomGameManager::EnterMode(Constants mode) {
+    switch (mode) {
+        case Constants::TwoPlayerMode: StartGame(1, false, false); break;
+        case Constants::ThreePlayerMode: StartGame(2, false, false); break;
+        case Constants::FourPlayerMode: StartGame(3, false, false); break;
+        case Constants::BossMode: StartGame(0, false, true); break;
+        case Constants::SurvivalMode:
+        case Constants::SquidGame:
+        case Constants::Sprunki: StartGame(0, true, false); break;
+        case Constants::MainMenu: break;
+    }
+}
+
+bool CustomGameManager::PassesUnlockTest(Constants mode, engine::UIImage* button) {
+    if (C::playerLevel >= C::UnlockLevel[mode]) return true;
+    Vibration::VibratePop();
+    Shake(button, kLockedShakeSeconds, kLockedShakeMagnitude);
+    return false;
+}
+
+engine::UIImage* CustomGameManager::ModeButton(Constants mode) const {
+    switch (mode) {
+        case Constants::ThreePlayerMode: return threePlayersMode.Get();
+        case Constants::FourPlayerMode: return fourPlayersMode.Get();
+        case Constants::BossMode: return bossMode.Get();
+        case Constants::SurvivalMode: return survivalMode.Get();
+        case Constants::SquidGame: return survivalModeSquidGame.Get();
+        case Constants::Sprunki: return survivalModeSprunki.Get();
+        default: return nullptr;
+    }
+}
+
+void CustomGameManager::StartGame(int enemies, bool survival, bool isBossLevel) {
+    engine::Prefs::SetInt(StoreKeys::OpenAdOnStart, 1);
+    GlobalAudioPlayer::PlaySFX("FightBtn");
+    C::VSEnemies = enemies;
+    C::survivalMode = survival;
+    C::IsBossLevel = isBossLevel;
+    StartCoroutine(LoadSceneAndStartPlaying());
+}
+
+engine::Routine CustomGameManager::LoadSceneAndStartPlaying() {
+    Show(mainMenu, false);
+    Show(loadingScreen, true);
+    const int loadsBefore = engine::Runtime::Get().SceneLoadCount();
+    ReloadMainScene();
+    co_await engine::NextFrame();
+    // The arena of the reloaded scene, never the one that is going away.
+    co_await engine::WaitUntil([loadsBefore] { return engine::Runtime::Get().SceneLoadCount() > loadsBefore; });
+
+    C::AILevel = currentGameMode == Constants::BossMode ? 2 : 1;
+    if (GameBegin* arena = GameBegin::instance.Get()) StartArena(*arena);
+    Show(joystick, true);
+    Show(tutorialFinger, true);
+    // The fight prompt comes back with every new attempt; the first touch hides it again.
+    Show(FightImage, true);
+    Show(home, true);
+    Show(loadingScreen, false);
+}
+
+void CustomGameManager::StartArena(GameBegin& arena) const {
+    switch (currentGameMode) {
+        case Constants::TwoPlayerMode:
+        case Constants::ThreePlayerMode:
+        case Constants::FourPlayerMode: arena.StartPlaying(); break;
+        case Constants::BossMode: arena.StartPlayingBoss(); break;
+        case Constants::SurvivalMode: arena.StartPlayingSurvival(0); break;
+        case Constants::SquidGame: arena.StartPlayingSurvival(1); break;
+        case Constants::Sprunki: arena.StartPlayingSurvival(2); break;
+        case Constants::MainMenu: break;
+    }
+}
+
+void CustomGameManager::StartGamePlay() {
+    Show(FightImage, false);
+    gameStarted = true;
+    if (GameBegin* arena = GameBegin::instance.Get()) arena->OnGameStart();
+    Show(mainMenu, false);
+    for (auto* button : {&pause, &restart, &home}) Show(*button, true);
+    Show(tutorialFinger, false);
+    if (engine::GameObject* panel = CoinPanel()) panel->SetActive(false);
+    Show(header, false);
+    Show(mapDisplay, false);
+    GameAnalyticsManager::LevelsAnalytics(GameAnalyticsManager::LevelStates::started, currentGameMode);
+}
+
+void CustomGameManager::ShowGameStart() {
+    for (auto* panel : {&win, &lose, &Survival, &YouWinImg, &YouLoseImg, &pause, &resume, &restart, &mainMenu})
+        Show(*panel, false);
+    ShowObjectOf(skipLevel, false);
+    Show(joystick, true);
+    if (RightJoystick* stick = rightJoystick.Get()) {
+        if (auto* rect = stick->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({initialJoystickposition.x, initialJoystickposition.y});
+        if (auto* group = stick->GetComponentInParent<engine::CanvasGroup>(true)) group->alpha = 0.0f;
+    }
+    if (engine::GameObject* panel = CoinPanel()) panel->SetActive(false);
+    Show(header, true);
+    StartMode(currentGameMode);
+    isGameOver = false;
+    gameStarted = false;
+}
+
+void CustomGameManager::ReloadMainScene() const {
+    engine::Runtime& runtime = engine::Runtime::Get();
+    runtime.LoadScene(runtime.ActiveSceneName());
+}
+
+void CustomGameManager::SetGameSpeedAndVolume(float value) const {
+    engine::Time::SetTimeScale(value);
+    engine::AudioSystem::SetMasterVolume(value);
+}
+
+// ------------------------------------------------------------------ the end of a match
+
+void CustomGameManager::OnGameOver(bool isWin) {
+    for (auto* button : {&pause, &restart, &home}) Show(*button, false);
+    ShowObjectOf(skipLevel, false);
+    GlobalAudioPlayer::PlaySFX("CrowdCheer");
+    GlobalAudioPlayer::PlaySFX("KO");
+    Show(joystick, false);
+    if (engine::GameObject* panel = CoinPanel()) panel->SetActive(true);
+
+    if (ProgressionRules::IsSurvival(currentGameMode)) {
+        PaySurvivalResult();
+        Invoke([this] { ShowSurvivalMenu(); }, kResultDelay);
+    } else if (!isWin) {
+        PayLoss();
+        Show(YouLoseImg, true);
+        Invoke([this] { ShowLoseMenu(); }, kResultDelay);
+    } else {
+        PayWin();
+        Invoke([this] { ShowWinMenu(); }, kResultDelay);
+        Show(YouWinImg, true);
+    }
+    ApplyCommonTail(isWin);
+}
+
+void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
+    C::cash += coins;
+    engine::Prefs::SetInt(StoreKeys::Cash, C::cash);
+    UpdateCash();
+    // The bar's bounce has to be on screen.
+    Show(header, true);
+    GainExp(xp);
+}
+
+void CustomGameManager::PaySurvivalResult() {
+    SurvivalManager* survival = SurvivalManager::instance.Get();
+    const int kills = survival ? survival->deathCounter : 0;
+    const int coins = kills * C::CashGained[currentGameMode];
+    const int xp = kills * C::XPGained[currentGameMode];
+    SetText(SurvivalCash, Plus(coins));
+    SetText(SurvivalExperience, Plus(xp));
+    SetText(Kills, std::to_string(kills));
+    PayCoinsAndExperience(coins, xp);
+    C::LevelCounterOf(currentGameMode) += 1;
+}
+
+void CustomGameManager::PayLoss() {
+    constexpr int kLossCoins = 5;
+    constexpr int kLossExperience = 1;
+    SetText(gameOverLoseCash, Plus(kLossCoins));
+    SetText(gameOverLoseXpPoints, Plus(kLossExperience));
+    PayCoinsAndExperience(kLossCoins, kLossExperience);
+    GameAnalyticsManager::LevelsAnalytics(GameAnalyticsManager::LevelStates::lost, currentGameMode);
+}
+
+void CustomGameManager::PayWin() {
+    const int skin = engine::Prefs::GetInt(StoreKeys::SpecailSkin, 0);
+    engine::Prefs::SetInt(StoreKeys::SpecailSkin, skin == 0 ? 1 : 0);
+
+    const int coins = C::CashGained[currentGameMode];
+    const int xp = C::XPGained[currentGameMode];
+    SetText(gameOverWinCash, Plus(coins));
+    SetText(gameOverWinXpPoints, Plus(xp));
+    PayCoinsAndExperience(coins, xp);
+
+    AdvanceVersusCounters();
+    if (C::IsBossLevel) AdvanceBossMode();
+    C::levelCount += 1;
+    RotateEnemyWeapon();
+    RandomEnemyColour();
+    GameAnalyticsManager::LevelsAnalytics(GameAnalyticsManager::LevelStates::win, currentGameMode);
+}
+
+// The duel ladder's every fifth level is a boss level; winning or skipping it moves its boss on.
+void CustomGameManager::AdvanceVersusCounters() {
+    switch (currentGameMode) {
+        case Constants::TwoPlayerMode: {
+            const int before = C::levelCount2P;
+            C::levelCount2P += 1;
+            if (ProgressionRules::IsBossLevelOfDuel(before)) {
+                C::bossCountTwoPlayer = ProgressionRules::NextBossIndex(C::bossCountTwoPlayer, EnemyListLength());
+                C::BossPropTwoPlayer += 1;
+                engine::Prefs::SetInt(StoreKeys::BossCountTwoPlayer, C::bossCountTwoPlayer);
+            }
+            break;
+        }
+        case Constants::FourPlayerMode: C::levelCount4P += 1; break;
+        case Constants::ThreePlayerMode: C::levelCount3P += 1; break;
+        default: break;
+    }
+}
+
+void CustomGameManager::AdvanceBossMode() {
+    C::bossCount = ProgressionRules::NextBossIndex(C::bossCount, EnemyListLength());
+    C::BossLevelProp += 1;
+    engine::Prefs::SetInt(StoreKeys::BossCount, C::bossCount);
+    C::levelCountBoss += 1;
+}
+
+void CustomGameManager::RotateEnemyWeapon() {
+    C::weaponR = ProgressionRules::NextEnemyWeapon(C::weaponR);
+    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
+}
+
+int CustomGameManager::EnemyListLength() const {
+    GameBegin* arena = GameBegin::instance.Get();
+    return arena ? static_cast<int>(arena->Enemies.size()) : 0;
+}
+
+void CustomGameManager::ApplyCommonTail(bool isWin) {
+    if (C::mapSelected == 0 && isWin) {
+        C::mapSequence += 1;
+        engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
+    }
+    isGameOver = true;
+    if (C::levelCount >= 3) Invoke([this] { ShowInterstitialAD(); }, kInterstitialDelay);
+    if (engine::Prefs::GetInt(StoreKeys::OpenAdShown, 0) == 0) engine::Prefs::SetInt(StoreKeys::OpenAdShown, 1);
+    StoreLevelCounters();
+}
+
+void CustomGameManager::StoreLevelCounters() const {
+    engine::Prefs::SetInt(StoreKeys::LevelCount2P, C::levelCount2P);
+    engine::Prefs::SetInt(StoreKeys::LevelCount3P, C::levelCount3P);
+    engine::Prefs::SetInt(StoreKeys::LevelCount4P, C::levelCount4P);
+    engine::Prefs::SetInt(StoreKeys::LevelCountBoss, C::levelCountBoss);
+    engine::Prefs::SetInt(StoreKeys::LevelCountSurvival, C::levelCountSurvival);
+    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSquidGame, C::levelCountSurvivalSquidGame);
+    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSprunki, C::levelCountSurvivalSprunki);
+    engine::Prefs::SetInt(StoreKeys::LevelCount, C::levelCount);
+}
+
+void CustomGameManager::ShowWinMenu() {
+    Show(win, true);
+    Invoke([this] { NextLevel(); }, kNextLevelDelay);
+}
+
+void CustomGameManager::NextLevel() {
+    SetGameSpeedAndVolume(1.0f);
+    ReloadMainScene();
+    ShowGameStart();
+    const int level = C::levelCount;
+    const bool ratingLevel = level == 6 || level == 11 || level == 20 || level == 35;
+    if (ratingLevel && AdConstants::shouldDisplayRateMenu()) {
+        engine::Log::Info("Rate Us called");
+        if (AdController* ads = AdController::instance.Get()) ads->PromptRateMenu(false);
+    }
+}
+
+void CustomGameManager::ShowLoseMenu() { Invoke([this] { OnLose(); }, kReplayDelay); }
+
+void CustomGameManager::OnLose() {
+    SetGameSpeedAndVolume(1.0f);
+    ReloadMainScene();
+    ShowGameStart();
+}
+
+void CustomGameManager::ShowSurvivalMenu() {
+    if (SurvivalManager* survival = SurvivalManager::instance.Get()) {
+        if (engine::UIText* counter = survival->DeathCounter.Get())
+            if (engine::GameObject* panel = counter->gameObject().ParentObject()) panel->SetActive(false);
+    }
+    Show(Survival, true);
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void CustomGameManager::ShowInterstitialAD() {
+    engine::Log::Info("Showing Interstitial AD");
+    if (!RemoteAllows(VelmoAnalysisManager::kInterstitialsAllowed, true)) return;
+    if (AdController* ads = AdController::instance.Get()) ads->ShowAd(AdType::INTERSTITIAL);
+}
+
+// ------------------------------------------------------------------ the rewarded level skip
+
+void CustomGameManager::OnClickWatchAdSkipLevel() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    if (engine::Button* button = skipLevel.Get()) button->interactable = false;
+    PluginCallBacksManager::OnRewardRecieved = [this] { OnAdWatchedSkipLevel(); };
+    PluginCallBacksManager::OnRewardCancelled = [this] { EnableSkipAdButton(); };
+    PluginCallBacksManager::OnNoVideoAvailable = [this] { EnableSkipAdButton(); };
+    if (!RemoteAllows(VelmoAnalysisManager::kRewardedAllowed, true)) return;
+    if (AdController* ads = AdController::instance.Get()) ads->ShowAd(AdType::REWARDED);
+    Invoke([this] { EnableSkipAdButton(); }, kSkipButtonReenableDelay);
+}
+
+void CustomGameManager::EnableSkipAdButton() {
+    if (engine::Button* button = skipLevel.Get()) button->interactable = true;
+}
+
+void CustomGameManager::OnAdWatchedSkipLevel() {
+    for (auto* button : {&restart, &pause, &resume}) Show(*button, false);
+    SetGameSpeedAndVolume(1.0f);
+    // A skip moves the ladder on like a win, without coins or experience, and its counters
+    // stay in memory.
+    AdvanceVersusCounters();
+    C::mapSequence += 1;
+    engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
+    RotateEnemyWeapon();
+    RandomEnemyColour();
+    ReloadMainScene();
+    ShowGameStart();
+    isGameOver = false;
+    EnableSkipAdButton();
+    GameAnalyticsManager::LevelSkipOnReward(currentGameMode);
+}
+
+// ------------------------------------------------------------------ in-match buttons
+
+void CustomGameManager::OnClickPause() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    SetGameSpeedAndVolume(0.0f);
+    Show(pause, false);
+    Show(resume, true);
+    Show(joystick, false);
+}
+
+void CustomGameManager::OnClickResume() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    SetGameSpeedAndVolume(1.0f);
+    Show(pause, true);
+    Show(resume, false);
+    Show(joystick, true);
+}
+
+void CustomGameManager::OnClickRestart() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    SetGameSpeedAndVolume(1.0f);
+    ReloadMainScene();
+    ShowGameStart();
+}
+
+void CustomGameManager::MainMenuDialog() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    engine::Time::SetTimeScale(0.0f);
+    Show(DialogReturnToMain, true);
+}
+
+void CustomGameManager::OnClickNo() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    if (!IsShown(resume)) engine::Time::SetTimeScale(1.0f);
+    Show(DialogReturnToMain, false);
+}
+
+void CustomGameManager::OnClickYes() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    engine::Time::SetTimeScale(1.0f);
+    const bool leaveAdvert = RemoteAllows(VelmoAnalysisManager::kInterstitialsAllowed, true) &&
+                             RemoteAllows(VelmoAnalysisManager::kInterstitialOnLeaveMatch, false);
+    if (AdController* ads = AdController::instance.Get(); ads && leaveAdvert) ads->ShowAd(AdType::INTERSTITIAL);
+    Show(Mark, false);
+    ShowMainMenu();
+}
+
+// ------------------------------------------------------------------ other menu operations
+
+// TODO(shop): let the shop refresh its cards (UpdateCustomizationCards) once the buy menu exists.
+void CustomGameManager::OnClickBuyMenu() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    Show(TutFinger, false);
+    Show(customBuyMenu, true);
+    Show(mainMenu, false);
+}
+
+void CustomGameManager::OpenSettingsMenu() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    engine::GameObject* menu = settingsMenu.Get();
+    if (!menu) return;
+    menu->SetActive(true);
+    for (auto* move : menu->GetComponentsInChildren<TransitionMove>()) move->playForward();
+    for (auto* scale : menu->GetComponentsInChildren<TransitionScale>()) scale->playForward();
+}
+
+void CustomGameManager::ChangeLevel(int iteration) {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    GameBegin* arena = GameBegin::instance.Get();
+    if (!arena) return;
+    const int n = static_cast<int>(arena->CurrentMapList().size());
+    if (n == 0) return;
+    C::mapSelected = ((C::mapSelected + iteration) % n + n) % n;
+    Show(randomMap, C::mapSelected == 0);
+    GameBegin::WrapMapSequence(n);
+    arena->SetupMap(GameBegin::ChosenMapIndex());
+    engine::Prefs::SetInt(StoreKeys::CurrentMap, C::mapSelected);
+}
+
+void CustomGameManager::Shake(engine::UIImage* target, float duration, float magnitude) {
+    if (!target) return;
+    StartCoroutine(ShakeRoutine(target, duration, magnitude));
+}
+
+engine::Routine CustomGameManager::ShakeRoutine(engine::Handle<engine::UIImage> target, float duration, float magnitude) {
+    engine::UIImage* image = target.Get();
+    auto* rect = image ? image->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) co_return;
+    engine::Handle<engine::RectTransform> handle = rect;
+    const engine::Vec2 rest = rect->anchoredPosition;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        const float u = engine::Random::Range(-1.0f, 1.0f);
+        const float v = engine::Random::Range(-1.0f, 1.0f);
+        if (engine::RectTransform* r = handle.Get()) r->SetAnchoredPosition({rest.x + u * magnitude, rest.y + v * magnitude});
+        co_await engine::NextFrame();
+        elapsed += engine::Time::unscaledDeltaTime();
+    }
+    if (engine::RectTransform* r = handle.Get()) r->SetAnchoredPosition(rest);
+}
+
+// ------------------------------------------------------------------ developer hooks
+
+bool CustomGameManager::ParseDeveloperNumber(const std::string& input, int low, int high, int& value) const {
+    int parsed = 0;
+    const char* end = input.data() + input.size();
+    auto [ptr, error] = std::from_chars(input.data(), end, parsed);
+    if (error != std::errc() || ptr != end || parsed < low || parsed > high) return false;
+    value = parsed;
+    return true;
+}
+
+void CustomGameManager::RestartLevel() {
+    Show(restart, false);
+    Show(pause, false);
+    SetGameSpeedAndVolume(1.0f);
+    RandomEnemyColour();
+    ReloadMainScene();
+    ShowGameStart();
+    isGameOver = false;
+}
+
+void CustomGameManager::OnTestingLevel(const std::string& input) {
+    int map = 0;
+    if (!ParseDeveloperNumber(input, 1, 45, map)) return;
+    C::mapSelected = map - 1;
+    engine::Prefs::SetInt(StoreKeys::LevelsPlayed, C::mapSelected);
+    RestartLevel();
+    EnableSkipAdButton();
+}
+
+void CustomGameManager::OnTestingWeapon(const std::string& input) {
+    int weapon = 0;
+    if (!ParseDeveloperNumber(input, 0, 31, weapon)) return;
+    C::weaponR = weapon;
+    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
+    RestartLevel();
+}
+
+// ------------------------------------------------------------------ experience and mode buttons
+
+void CustomGameManager::GainExp() { GainExp(C::XPGained[currentGameMode]); }
+
+void CustomGameManager::GainExp(int xp) {
+    const ProgressionRules::Experience gained = ProgressionRules::GainExp(C::playerLevel, C::currentExp, xp);
+    if (gained.levelledUp) {
+        C::playerLevel = gained.level;
+        engine::Prefs::SetInt(StoreKeys::PlayerLevel, C::playerLevel);
+    }
+    C::currentExp = gained.exp;
+    engine::Prefs::SetFloat(StoreKeys::CurrentEXP, C::currentExp);
+    UpdatePlayerLevel();
+}
+
+void CustomGameManager::UpdatePlayerLevel() {
+    SetText(playerLevelText, std::to_string(C::playerLevel));
+    StartCoroutine(AnimateExperienceBar());
+    CheckAvailableModes();
+}
+
+void CustomGameManager::SetPlayerLevel() {
+    SetText(playerLevelText, std::to_string(C::playerLevel));
+    if (engine::UIImage* fill = playerEXPFill.Get()) fill->fillAmount = C::currentExp;
+    CheckAvailableModes();
+}
+
+// A bounce of the bar and a fill to the new experience; a level-up that lands exactly on 0
+// first runs the bar full, then empties it. Real time: the survival result freezes the game.
+engine::Routine CustomGameManager::AnimateExperienceBar() {
+    engine::UIImage* fill = playerEXPFill.Get();
+    if (!fill) co_return;
+    const bool landedOnZero = C::currentExp == 0.0f;
+    StartCoroutine(AnimateFill(landedOnZero ? 1.0f : C::currentExp, landedOnZero));
+    engine::Transform* bar = fill->transform().parent();
+    if (!bar) co_return;
+    engine::Handle<engine::Transform> barHandle = bar;
+    const float rest = bar->localScale().x;
+    constexpr float kBounceScale = 0.7f;
+    constexpr float kRestScale = 0.56691f;
+    constexpr float kLegSeconds = 0.4f;
+    for (int leg = 0; leg < 2; ++leg) {
+        const float from = leg == 0 ? rest : kBounceScale;
+        const float to = leg == 0 ? kBounceScale : kRestScale;
+        float t = 0.0f;
+        while (true) {
+            const float k = std::min(t / kLegSeconds, 1.0f);
+            const float eased = leg == 0 ? EaseOutBack(k) : EaseInBack(k);
+            const float s = from + (to - from) * eased;
+            engine::Transform* b = barHandle.Get();
+            if (!b) co_return;
+            b->SetLocalScale({s, s, 1.0f});
+            if (k >= 1.0f) break;
+            co_await engine::NextFrame();
+            t += engine::Time::unscaledDeltaTime();
+        }
+    }
+}
+
+engine::Routine CustomGameManager::AnimateFill(float to, bool thenEmpty) {
+    constexpr float seconds = 0.5f;
+    engine::Handle<engine::UIImage> handle = playerEXPFill;
+    engine::UIImage* fill = handle.Get();
+    if (!fill) co_return;
+    const float from = fill->fillAmount;
+    for (int leg = 0; leg < (thenEmpty ? 2 : 1); ++leg) {
+        const float a = leg == 0 ? from : 1.0f;
+        const float b = leg == 0 ? to : 0.0f;
+        float t = 0.0f;
+        while (true) {
+            const float k = std::min(t / seconds, 1.0f);
+            engine::UIImage* image = handle.Get();
+            if (!image) co_return;
+            image->fillAmount = a + (b - a) * k;
+            if (k >= 1.0f) break;
+            co_await engine::NextFrame();
+            t += engine::Time::unscaledDeltaTime();
+        }
+    }
+}
+
+void CustomGameManager::CheckAvailableModes() {
+    SetupGameMode(threePlayersMode.Get(), threePlayersModeTxt.Get(), StoreKeys::Unlocked3PlayerMode,
+                  C::UnlockLevel[Constants::ThreePlayerMode]);
+    SetupGameMode(fourPlayersMode.Get(), fourPlayersModeTxt.Get(), StoreKeys::Unlocked4PlayerMode,
+                  C::UnlockLevel[Constants::FourPlayerMode]);
+    SetupGameMode(bossMode.Get(), bossModeTxt.Get(), StoreKeys::UnlockedBossPlayerMode,
+                  C::UnlockLevel[Constants::BossMode]);
+    SetupGameMode(survivalMode.Get(), survivalModeTxt.Get(), StoreKeys::UnlockedSurvivalPlayerMode,
+                  C::UnlockLevel[Constants::SurvivalMode]);
+    SetupGameMode(survivalModeSquidGame.Get(), survivalModeTxtSquidGame.Get(), StoreKeys::UnlockedSquidPlayerMode,
+                  C::UnlockLevel[Constants::SquidGame]);
+    SetupGameMode(survivalModeSprunki.Get(), survivalModeTxtSprunki.Get(), StoreKeys::UnlockedSprunkiPlayerMode,
+                  C::UnlockLevel[Constants::Sprunki]);
+}
+
+void CustomGameManager::SetupGameMode(engine::UIImage* mode, engine::UIText* modeTxt, std::string_view playerPrefKey,
+                                      int unlockLevel) {
+    const bool locked = C::playerLevel < unlockLevel;
+    if (mode && mode->gameObject().ChildCount() > 1) mode->gameObject().ChildObject(1)->SetActive(locked);
+    if (modeTxt) modeTxt->SetText(std::to_string(unlockLevel));
+    if (!locked && engine::Prefs::GetInt(playerPrefKey, 0) == 0) {
+        engine::Prefs::SetInt(playerPrefKey, 1);
+        Show(Mark, true);
+    }
+}
 
 }  // namespace Tumblekin

@@ -175,7 +175,7 @@ private:
     engine::Routine ShakeRoutine(engine::Handle<engine::UIImage> target, float duration, float magnitude);
     engine::Routine ShowMenuMapOnNewArena();
     engine::Routine AnimateExperienceBar();
-    engine::Routine AnimateFill(float to, float seconds);
+    engine::Routine AnimateFill(float to, bool thenEmpty);
 
     void StartMode(Constants mode);
     void EnterMode(Constants mode);

@@ -2,21 +2,44 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
 
 namespace Tumblekin {
 
-// SEAM (fighters helper): the survival run as far as the health bars need it. The match helper
-// owns this file and completes it (kill counter, spawning).
+// The kill counter of a survival run: every beaten attacker counts, and the counter glows once.
+// The game manager pays the kills when the player finally falls.
 class SurvivalManager : public engine::Component {
 public:
     const char* TypeName() const override { return "SurvivalManager"; }
 
     static inline engine::Handle<SurvivalManager> instance;
-    int kills = 0;
 
-    void Awake() override { instance = this; }
+    engine::Handle<engine::UIText> DeathCounter;  // its parent is the counter panel
+    engine::Handle<engine::UIImage> DeathCounterGlowIcon;
+    int deathCounter = 0;
+
+    static constexpr float kGlowSeconds = 1.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
+
     // A survival attacker's bar emptied.
-    void OnEnemyDeath() { ++kills; }
+    void OnEnemyDeath();
+
+    // The glow's alpha `t` seconds into a glow: up to 1 at half time, back to 0 at the end.
+    static float GlowAlpha(float t);
+
+private:
+    engine::Routine Glow();
+    void SetGlowAlpha(float alpha);
+    void ShowCount();
+
+    int glowGeneration_ = 0;
 };
 
 }  // namespace Tumblekin

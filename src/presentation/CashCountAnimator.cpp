@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIText.h"
 
@@ -16,6 +17,12 @@ const engine::ComponentRegistration<CashCountAnimator> kCashCountAnimator("CashC
         .Field("endCash", &CashCountAnimator::endCash)
         .Field("text", &CashCountAnimator::text);
 });
+
+const bool kCashCountAnimatorActions = [] {
+    engine::UIActions::Register<CashCountAnimator>(
+        "UpdateText", static_cast<void (CashCountAnimator::*)(int)>(&CashCountAnimator::UpdateText));
+    return true;
+}();
 
 }  // namespace
 

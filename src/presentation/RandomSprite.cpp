@@ -64,7 +64,7 @@ bool RandomSprite::HasLook(int look) const {
 void RandomSprite::Dress(int look) {
     if (look < 0 || !HasLook(look)) return;
     const size_t index = static_cast<size_t>(look);
-    const bool shadowsShown = index < ShadowsOn.size() && ShadowsOn[index];
+    const bool shadowsShown = index < ShadowsOn.size() && ShadowsOn[index] != 0;
     for (const Renderer& shadow : Shadows)
         if (engine::SpriteRenderer* renderer = shadow.Get()) renderer->SetEnabled(shadowsShown);
 

@@ -23,7 +23,8 @@ public:
 
     Sprites Head, Torso1, Torso2, Hand1, Hand2, Arm1, Arm2, Tigh1, Tigh2, Foot1, Foot2;
     std::vector<Renderer> Shadows;  // one per part, in the order of the lists above
-    std::vector<bool> ShadowsOn;    // one per look
+    // One per look, 1 shows the shadows (a list of ints: the content files cannot hold packed bools).
+    std::vector<int> ShadowsOn;
     Renderer HeadSprite, Torso1Sprite, Torso2Sprtie, Hand1Sprite, Hand2Sprte, Arm1Sprite, Arm2Sprite, Tigh1Sprite,
         Tigh2Sprite, Foot1Sprite, Foot2Sprite;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIText.h"
 
@@ -25,6 +26,11 @@ size_t CharacterLength(const std::string& text, size_t at) {
     return std::min(length, text.size() - at);
 }
 
+const bool kTextWriterActions = [] {
+    engine::UIActions::Register<TextWriter>("Play", &TextWriter::Play);
+    return true;
+}();
+
 }  // namespace
 
 void TextWriter::Start() {
@@ -46,11 +52,12 @@ engine::Routine TextWriter::Typing() {
     }
     size_t next = found + startingText.size();
     while (shown.size() < TargetText.size() && next < TargetText.size()) {
+        // The starting text stays up for one cycle too, so the player sees where typing begins.
+        co_await engine::WaitForSeconds(cycleDuration);
         const size_t length = CharacterLength(TargetText, next);
         shown += TargetText.substr(next, length);
         next += length;
         Show(shown);
-        co_await engine::WaitForSeconds(cycleDuration);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/TransitionAlpha.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "presentation/Easing.h"
@@ -24,6 +25,14 @@ const engine::ComponentRegistration<TransitionAlpha> kTransitionAlpha("Transitio
         .Field("completeAction", &TransitionAlpha::completeAction)
         .Field("transitionParams", &TransitionAlpha::transitionParams);
 });
+
+const bool kTransitionAlphaActions = [] {
+    engine::UIActions::Register<TransitionAlpha>("playForward", &TransitionAlpha::playForward);
+    engine::UIActions::Register<TransitionAlpha>("playReverse", &TransitionAlpha::playReverse);
+    engine::UIActions::Register<TransitionAlpha>("resetAlphaToBegin", &TransitionAlpha::resetAlphaToBegin);
+    engine::UIActions::Register<TransitionAlpha>("resetAlphaToEnd", &TransitionAlpha::resetAlphaToEnd);
+    return true;
+}();
 
 }  // namespace
 

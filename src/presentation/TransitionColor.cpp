@@ -1,6 +1,7 @@
 #include "presentation/TransitionColor.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "presentation/Easing.h"
@@ -22,6 +23,12 @@ const engine::ComponentRegistration<TransitionColor> kTransitionColor("Transitio
         .Field("completeAction", &TransitionColor::completeAction)
         .Field("transitionParams", &TransitionColor::transitionParams);
 });
+
+const bool kTransitionColorActions = [] {
+    engine::UIActions::Register<TransitionColor>("resetColorToBegining", &TransitionColor::resetColorToBegining);
+    engine::UIActions::Register<TransitionColor>("resetColorToEnd", &TransitionColor::resetColorToEnd);
+    return true;
+}();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "presentation/TransitionMove.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,14 @@ const engine::ComponentRegistration<TransitionMove> kTransitionMove("TransitionM
         .Field("completeAction", &TransitionMove::completeAction)
         .Field("transitionParams", &TransitionMove::transitionParams);
 });
+
+const bool kTransitionMoveActions = [] {
+    engine::UIActions::Register<TransitionMove>("playForward", &TransitionMove::playForward);
+    engine::UIActions::Register<TransitionMove>("playReverse", &TransitionMove::playReverse);
+    engine::UIActions::Register<TransitionMove>("resetPositionToBegin", &TransitionMove::resetPositionToBegin);
+    engine::UIActions::Register<TransitionMove>("resetPositionToEnd", &TransitionMove::resetPositionToEnd);
+    return true;
+}();
 
 }  // namespace
 

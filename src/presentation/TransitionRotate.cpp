@@ -1,6 +1,7 @@
 #include "presentation/TransitionRotate.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,15 @@ const engine::ComponentRegistration<TransitionRotate> kTransitionRotate("Transit
         .Field("completeAction", &TransitionRotate::completeAction)
         .Field("transitionParams", &TransitionRotate::transitionParams);
 });
+
+const bool kTransitionRotateActions = [] {
+    engine::UIActions::Register<TransitionRotate>("playForward", &TransitionRotate::playForward);
+    engine::UIActions::Register<TransitionRotate>("playReverse", &TransitionRotate::playReverse);
+    engine::UIActions::Register<TransitionRotate>("pause", &TransitionRotate::pause);
+    engine::UIActions::Register<TransitionRotate>("resetToBegin", &TransitionRotate::resetToBegin);
+    engine::UIActions::Register<TransitionRotate>("resetToEnd", &TransitionRotate::resetToEnd);
+    return true;
+}();
 
 }  // namespace
 

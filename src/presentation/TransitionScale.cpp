@@ -1,6 +1,7 @@
 #include "presentation/TransitionScale.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIActions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,15 @@ const engine::ComponentRegistration<TransitionScale> kTransitionScale("Transitio
         .Field("completeAction", &TransitionScale::completeAction)
         .Field("transitionParams", &TransitionScale::transitionParams);
 });
+
+const bool kTransitionScaleActions = [] {
+    engine::UIActions::Register<TransitionScale>("playForward", &TransitionScale::playForward);
+    engine::UIActions::Register<TransitionScale>("playReverse", &TransitionScale::playReverse);
+    engine::UIActions::Register<TransitionScale>("stopPlaying", &TransitionScale::stopPlaying);
+    engine::UIActions::Register<TransitionScale>("resetPositionToBegin", &TransitionScale::resetPositionToBegin);
+    engine::UIActions::Register<TransitionScale>("resetPositionToEnd", &TransitionScale::resetPositionToEnd);
+    return true;
+}();
 
 }  // namespace
 

@@ -23,10 +23,10 @@ std::string Describe(const engine::UIActionBinding& binding) {
 bool RunSceneAction(const engine::UIActionBinding& binding) {
     engine::GameObject* target = binding.target.Get();
     if (!target) return false;
-    const engine::UIActions::Action* action = engine::UIActions::Find(binding.component, binding.method);
-    if (!action) return false;
     for (const auto& component : target->Components()) {
         if (component->IsDestroying() || binding.component != component->TypeName()) continue;
+        const engine::UIActions::Action* action = engine::UIActions::Find(*component, binding.method);
+        if (!action) return false;
         action->invoke(*component, binding.argument);
         return true;
     }

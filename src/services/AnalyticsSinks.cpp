@@ -13,6 +13,8 @@
 namespace Tumblekin {
 namespace {
 
+constexpr size_t kRecordLimit = 20000;
+
 struct SinkState {
     std::optional<std::filesystem::path> folder;  // unset: the application's data folder
     bool primaryDependencies = true;
@@ -66,7 +68,10 @@ void AnalyticsSinks::Send(std::string_view service, std::string_view name, std::
     event.gameTime = engine::Time::time();
     event.wallTime = LocalIsoTime(Now());
     AppendLine(ToJsonLine(event));
-    State().recorded.push_back(std::move(event));
+    // The in-memory record serves tests and the developer log; a long session keeps the latest only.
+    auto& recorded = State().recorded;
+    if (recorded.size() >= kRecordLimit) recorded.erase(recorded.begin(), recorded.begin() + kRecordLimit / 2);
+    recorded.push_back(std::move(event));
 }
 
 std::string AnalyticsSinks::ToJsonLine(const AnalyticsEvent& event) {

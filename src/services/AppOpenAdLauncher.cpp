@@ -1,3 +1,4 @@
+#include "engine/assets/ComponentRegistry.h"
 #include "services/AppOpenAdLauncher.h"
 
 #include "engine/core/Log.h"
@@ -9,6 +10,11 @@
 #include "services/IAppOpenAdService.h"
 
 namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<AppOpenAdLauncher> kAppOpenAdLauncher("AppOpenAdLauncher");
+
+}  // namespace
 
 void AppOpenAdLauncher::Awake() {
     engine::DontDestroyOnLoad(&gameObject());

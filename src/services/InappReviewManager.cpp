@@ -1,3 +1,4 @@
+#include "engine/assets/ComponentRegistry.h"
 #include "services/InappReviewManager.h"
 
 #include "engine/core/Log.h"
@@ -6,6 +7,13 @@
 #include "services/NativeAndroidRateDialogListener.h"
 
 namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<InappReviewManager> kInappReviewManager("InappReviewManager", [](auto& f) {
+    f.Field("storePageUrl", &InappReviewManager::storePageUrl);
+});
+
+}  // namespace
 
 void InappReviewManager::StartReviewFlow() { StartCoroutine(ReviewFlow()); }
 

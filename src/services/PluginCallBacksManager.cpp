@@ -1,15 +1,19 @@
+#include "engine/assets/ComponentRegistry.h"
 #include "services/PluginCallBacksManager.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/InappReviewManager.h"
 #include "services/VelmoAnalysisManager.h"
+#include "services/VideoNotAvailableNotice.h"
 
 namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<PluginCallBacksManager> kPluginCallBacksManager("PluginCallBacksManager");
+
+}  // namespace
 
 void PluginCallBacksManager::OnEnable() {
     gaveReward_ = AdController::gaveRewardMethod.Add([this] { RewardEarned(); });
@@ -44,15 +48,7 @@ void PluginCallBacksManager::ReviewRequested() {
     if (AdController* ads = AdController::instance.Get(); ads && ads->iapInstance) ads->iapInstance->StartReviewFlow();
 }
 
-void PluginCallBacksManager::SpawnVideoNotAvailable() {
-    std::string error;
-    auto notice = engine::Assets::LoadTemplate("templates/services/VideoNotAvailable", error);
-    if (!notice) {
-        engine::Log::Error("VideoNotAvailable notice: " + error);
-        return;
-    }
-    engine::Instantiate(*notice);
-}
+void PluginCallBacksManager::SpawnVideoNotAvailable() { VideoNotAvailableNotice::Create(); }
 
 void PluginCallBacksManager::RequestRewarded(std::function<void()> onReward, std::function<void()> reenable,
                                              engine::Component* owner, float reenableDelay) {

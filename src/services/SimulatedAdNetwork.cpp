@@ -191,7 +191,11 @@ void SimulatedAdNetwork::ShowFullScreen(SimulatedAdFormat format) {
     Showing showing{format, Now(), settings.advertSeconds, false, engine::Time::timeScale(), {}};
     showing_ = showing;
     if (pauseGameOnAds_) engine::Time::SetTimeScale(0.0f);
-    showing_->view = SimulatedAdOverlay::Create(*this, format == SimulatedAdFormat::Rewarded);
+    SimulatedAdOverlay::Source view{[this] { return SecondsLeft(); }, [this] { return AdvertFinished(); },
+                                    [this] { CloseAdvert(); }};
+    showing_->view = SimulatedAdOverlay::Create(
+        format == SimulatedAdFormat::Rewarded ? SimulatedAdOverlay::Kind::Rewarded : SimulatedAdOverlay::Kind::Interstitial,
+        std::move(view));
     timer_.After(settings.advertSeconds, [this] { OnAdvertEnded(); });
     if (listener_) {
         if (format == SimulatedAdFormat::Rewarded) listener_->OnRewardedShown();

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;
-}
+class UIText;
+}  // namespace engine
 
 namespace Tumblekin {
 
-class SimulatedAdNetwork;
 
 // The full-screen advert of the simulated network: a dark cover over the paused game, a
 // "Sponsored" card with a made-up product, the countdown and the close button. An
@@ -16,7 +19,14 @@ class SimulatedAdNetwork;
 // it all along (closing early forfeits the reward).
 class SimulatedAdOverlay : public engine::Component {
 public:
-    static engine::GameObject* Create(SimulatedAdNetwork& network, bool rewarded);
+    enum class Kind { Interstitial, Rewarded, AppOpen };
+    // What the overlay shows and what its close button does; the advert service owns the timing.
+    struct Source {
+        std::function<double()> secondsLeft;
+        std::function<bool()> finished;
+        std::function<void()> close;
+    };
+    static engine::GameObject* Create(Kind kind, Source source);
 
     const char* TypeName() const override { return "SimulatedAdOverlay"; }
     void Update() override;
@@ -28,9 +38,11 @@ private:
     void Build();
     void Refresh();
 
-    SimulatedAdNetwork* network_ = nullptr;
-    bool rewarded_ = false;
+    Kind kind_ = Kind::Interstitial;
+    Source source_;
     int shownSeconds_ = -1;
+    engine::Handle<engine::UIText> countdown_;
+    engine::Handle<engine::GameObject> closeButton_;
 };
 
 }  // namespace Tumblekin

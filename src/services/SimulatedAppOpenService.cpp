@@ -80,7 +80,19 @@ void SimulatedAppOpenService::Show() {
     value.valueMicros =
         static_cast<int64_t>(std::llround(SimulatedAdNetwork::RevenueOf(SimulatedAdFormat::AppOpen, impressions_++) * 1e6));
     if (listener_) listener_->OnAppOpenPaid(value, {kAdapterName, "Simulated App Open"});
+    shownAt_ = engine::Time::realtimeSinceStartup();
+    SimulatedAdOverlay::Source source{[this] { return SecondsLeft(); }, [this] { return SecondsLeft() <= 0.0; },
+                                      [this] { Close(); }};
+    view_ = SimulatedAdOverlay::Create(SimulatedAdOverlay::Kind::AppOpen, std::move(source));
+    // An app-open advert goes away by itself when it has run its length.
     timer_.After(settings.advertSeconds, [this] { Close(); });
+}
+
+double SimulatedAppOpenService::SecondsLeft() const {
+    if (!showing_) return 0.0;
+    double length = SimulatedAdNetwork::FormatSettings(SimulatedAdFormat::AppOpen).advertSeconds;
+    double left = shownAt_ + length - engine::Time::realtimeSinceStartup();
+    return left > 0.0 ? left : 0.0;
 }
 
 void SimulatedAppOpenService::Close() {

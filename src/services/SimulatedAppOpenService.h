@@ -32,6 +32,7 @@ public:
     bool IsShowing() const override { return showing_; }
 
     void Close();  // the close button
+    double SecondsLeft() const;
     const std::vector<std::string>& LoadRequests() const { return loadRequests_; }
     // Tests: the adapter states are missing from the start-up report.
     bool reportMissingAdapters = false;
@@ -47,6 +48,7 @@ private:
     bool showing_ = false;
     int impressions_ = 0;
     float timeScaleBefore_ = 1.0f;
+    double shownAt_ = 0.0;
     std::vector<std::string> loadRequests_;
     std::vector<std::function<void()>> whenInitialized_;
     std::vector<InitCallback> initCallbacks_;

@@ -1,3 +1,4 @@
+#include "engine/assets/ComponentRegistry.h"
 #include "services/VelmoAnalysisManager.h"
 
 #include "engine/assets/Assets.h"
@@ -19,6 +20,12 @@
 
 namespace Tumblekin {
 namespace {
+
+const engine::ComponentRegistration<VelmoAnalysisManager> kVelmoAnalysisManager("VelmoAnalysisManager", [](auto& f) {
+    f.Field("fetchRemoteOnInitialized", &VelmoAnalysisManager::fetchRemoteOnInitialized)
+        .Field("remoteDefaultsAsset", &VelmoAnalysisManager::remoteDefaultsAsset)
+        .Field("dontDestroyOnLoad", &VelmoAnalysisManager::dontDestroyOnLoad);
+});
 
 constexpr float kFetchTimeoutSeconds = 10.0f;
 
@@ -92,6 +99,7 @@ void VelmoAnalysisManager::Awake() {
         return;
     }
     Instance = this;
+    if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&gameObject());
     if (remote_Data.empty()) LoadDefaults();
     fetchSubscription_ = OnFirebaseInitialized.Add([this] {
         if (fetchRemoteOnInitialized) FetchFireBase();

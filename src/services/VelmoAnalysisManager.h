@@ -40,6 +40,8 @@ public:
     // entries' defaults come from (an asset name) while the scene lists none.
     bool fetchRemoteOnInitialized = true;
     std::string remoteDefaultsAsset = "remote-settings/defaults";
+    // The list is read all game long, so the manager normally outlives the start-up scene.
+    bool dontDestroyOnLoad = true;
 
     // Where the remote settings document is fetched from: a local file path or an http(s) URL.
     // Empty: TUMBLEKIN_REMOTE_SETTINGS, or nothing (every fetch then fails and is retried).

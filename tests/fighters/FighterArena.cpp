@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +27,7 @@ FighterArena::FighterArena(unsigned seed) {
     engine::Random::Seed(seed);
     engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
     engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+    engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
     EXPECT_TRUE(engine::Runtime::Get().LoadSceneNow("TestArena"));
     manager_ = CustomGameManager::Instance();
     manager_->currentGameMode = Constants::TwoPlayerMode;

@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "services/AdsIds.h"
 #include "services/AppOpenAdLauncher.h"
 
 namespace Tumblekin::testing {

@@ -13,6 +13,9 @@ std::map<std::string, std::shared_ptr<const PreparedFile>, std::less<>>& AssetCa
 }
 
 void AssetCache::Clear() {
+    // A template whose fields name itself (or a template naming it back) holds itself
+    // through its prepared data; dropping the data breaks that cycle.
+    for (auto& [name, loaded] : Templates()) loaded->SetData(nullptr);
     Templates().clear();
     Scenes().clear();
 }

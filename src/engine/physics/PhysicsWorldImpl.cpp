@@ -258,6 +258,8 @@ void PhysicsWorldImpl::ApplyMoves(float dt) {
         }
         if (rb->hasMoveRotation_) {
             rb->savedAngularVelocity_ = body->GetAngularVelocity();
+            rb->moveStartOrigin_ = FromB2(body->GetPosition());
+            rb->moveStartCenter_ = FromB2(body->GetWorldCenter());
             body->SetAngularVelocity((Rad(rb->moveRotationTarget_) - body->GetAngle()) / dt);
             body->SetAwake(true);
         }
@@ -271,7 +273,10 @@ void PhysicsWorldImpl::FinishMoves() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->hasMovePosition_ && !rb->hasMoveRotation_) continue;
         b2Body* body = B2(rb->native_);
-        b2Vec2 position = rb->hasMovePosition_ ? ToB2(rb->moveTarget_) : body->GetPosition();
+        // Box2D turns a body about its centre of mass; a move turns it about its origin.
+        b2Vec2 position = rb->hasMovePosition_
+                              ? ToB2(rb->moveTarget_)
+                              : ToB2(rb->moveStartOrigin_ + FromB2(body->GetWorldCenter()) - rb->moveStartCenter_);
         float angle = rb->hasMoveRotation_ ? Rad(rb->moveRotationTarget_) : body->GetAngle();
         body->SetTransform(position, angle);
         if (rb->hasMovePosition_) {
@@ -303,6 +308,17 @@ void PhysicsWorldImpl::HoldFrozenAxes() {
         if (position != body->GetPosition()) body->SetTransform(position, body->GetAngle());
         body->SetLinearVelocity(velocity);
     }
+}
+
+void PhysicsWorldImpl::WriteTransform(Rigidbody2D& rb) {
+    b2Body* body = B2(rb.native_);
+    if (!body) return;
+    bool wasWriting = writingPoses_;
+    writingPoses_ = true;
+    rb.lastWrittenPosition_ = FromB2(body->GetPosition());
+    rb.lastWrittenRotation_ = Deg(body->GetAngle());
+    rb.transform().SetPositionAndRotation(rb.lastWrittenPosition_, rb.lastWrittenRotation_);
+    writingPoses_ = wasWriting;
 }
 
 // Parents first, so a child body's pose is not shifted by its parent's write.

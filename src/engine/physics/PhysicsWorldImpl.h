@@ -60,6 +60,8 @@ public:
     void BodyActivityChanged(Rigidbody2D& body);
     void ApplyBodySettings(Rigidbody2D& body);  // field changes and pending teleports
     void ApplyMass(Rigidbody2D& body);
+    // The body's pose onto its transform now (teleports by code), without re-syncing it back.
+    void WriteTransform(Rigidbody2D& body);
 
     // Shapes.
     void RegisterCollider(Collider2D& collider);

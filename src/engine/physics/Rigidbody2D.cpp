@@ -84,6 +84,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    // A frozen rotation stays frozen whatever code asks (Box2D would still integrate it).
+    if (HasConstraint(RigidbodyConstraints2D::FreezeRotation)) return;
     if (b2Body* body = Live(*this)) body->SetAngularVelocity(Rad(degreesPerSecond));
 }
 
@@ -108,6 +110,7 @@ void Rigidbody2D::SetPosition(Vec2 target) {
     body->SetTransform(ToB2(target), body->GetAngle());
     frozenPosition_ = target;
     hasMovePosition_ = false;
+    World().WriteTransform(*this);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -115,6 +118,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!body) return;
     body->SetTransform(body->GetPosition(), Rad(degrees));
     hasMoveRotation_ = false;
+    World().WriteTransform(*this);
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
@@ -154,6 +158,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* body = Live(*this);
     if (!body) return;
+    if (HasConstraint(RigidbodyConstraints2D::FreezeRotation)) return;
     if (mode == ForceMode2D::Impulse)
         body->ApplyAngularImpulse(torque, true);
     else

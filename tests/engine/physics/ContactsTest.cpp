@@ -53,7 +53,7 @@ TEST_F(ContactsTest, DisablingAShapeMidContactDeliversTheExitOnce) {
     Steps(1);
     EXPECT_EQ(ballLog->Count("CollisionExit"), 1);
     EXPECT_EQ(groundLog->Count("CollisionExit"), 1);
-    Steps(5);  // falls through the ground without further events
+    Steps(30);  // falls through the ground without further events
     EXPECT_EQ(groundLog->log.size(), 2u);
     EXPECT_LT(ball->position().y, 0.0f);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PhysicsTestScene.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -68,8 +70,15 @@ TEST_F(Joint2DTest, BreaksWhenTheReactionExceedsItsLimit) {
 
 TEST_F(Joint2DTest, LimitsMotorAndConnectedBodyChangeAtRunTime) {
     Physics2D::SetGravity({0, 0});
-    Rigidbody2D *anchor, *bob;
-    HingeJoint2D* hinge = Pendulum(anchor, bob);
+    // A limb: a rod pinned at its top end, as a thigh hangs from the torso.
+    Rigidbody2D* anchor = Ball("Torso", {0, 5}, 0.1f);
+    anchor->bodyType = BodyType::Static;
+    GameObject* limb = Object("Thigh", {0, 4.5f});
+    limb->AddComponent<BoxCollider2D>()->size = {0.2f, 1.0f};
+    Rigidbody2D* bob = limb->AddComponent<Rigidbody2D>();
+    auto* hinge = limb->AddComponent<HingeJoint2D>();
+    hinge->connectedBody = anchor;
+    hinge->anchor = {0, 0.5f};
     hinge->useMotor = true;
     hinge->motor = {90.0f, 1000.0f};
     hinge->useLimits = true;
@@ -87,11 +96,12 @@ TEST_F(Joint2DTest, LimitsMotorAndConnectedBodyChangeAtRunTime) {
     Rigidbody2D* other = Ball("OtherHand", {10, 5}, 0.1f);
     other->bodyType = BodyType::Static;
     hinge->useMotor = false;
-    bob->SetPosition({10, 4});
+    bob->SetPosition({10, 4.5f});
+    bob->SetRotation(0.0f);
     hinge->connectedBody = other;
     Physics2D::SetGravity({0, -9.81f});
     Steps(50);
-    EXPECT_NEAR(Vec2::Distance(bob->position(), {10, 4}), 0.0f, 0.05f);
+    EXPECT_NEAR(Vec2::Distance(bob->position(), {10, 4.5f}), 0.0f, 0.05f);
 }
 
 TEST_F(Joint2DTest, DistanceJointRodAndRope) {
@@ -101,13 +111,25 @@ TEST_F(Joint2DTest, DistanceJointRodAndRope) {
     auto* rope = load->gameObject().AddComponent<DistanceJoint2D>();
     rope->connectedBody = anchor;
     rope->maxDistanceOnly = true;
-    Steps(100);
+    float lowest = 5.0f;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        EXPECT_LT(Vec2::Distance(load->position(), anchor->position()), 2.01f);
+        lowest = std::min(lowest, load->position().y);
+    }
     EXPECT_FLOAT_EQ(rope->distance, 2.0f);  // taken from the set-up
-    EXPECT_NEAR(load->position().y, 3.0f, 0.05f);  // swung down to hang at the rope's length
+    EXPECT_NEAR(lowest, 3.0f, 0.02f);       // swung through the bottom at the rope's length
     load->SetPosition({0, 4});
     load->SetVelocity({});
-    Steps(5);
+    Steps(10);
     EXPECT_LT(load->position().y, 3.9f);  // slack: a rope does not push
+    // A rod holds its length both ways.
+    rope->maxDistanceOnly = false;
+    rope->distance = 1.0f;
+    load->SetPosition({0, 4});
+    load->SetVelocity({});
+    Steps(20);
+    EXPECT_NEAR(load->position().y, 4.0f, 0.02f);
 }
 
 TEST_F(Joint2DTest, RadialFieldPushesBodiesInsideAwayFromItsCentre) {

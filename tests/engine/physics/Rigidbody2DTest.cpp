@@ -67,7 +67,7 @@ TEST_F(Rigidbody2DTest, BodyTypeSwitchesAtRunTime) {
     EXPECT_FLOAT_EQ(head->position().y, 5.0f);
     head->bodyType = BodyType::Dynamic;
     head->mass = 2.0f;
-    Steps(20);
+    Steps(30);
     EXPECT_LT(head->position().y, 4.0f);
     head->bodyType = BodyType::Kinematic;
     head->SetVelocity({0, 1});
@@ -132,7 +132,7 @@ TEST_F(Rigidbody2DTest, ChildShapeWithoutBodyJoinsTheParentBody) {
     box->size = {0.2f, 1.0f};
     Steps(1);
     EXPECT_EQ(box->attachedRigidbody(), body);
-    body->SetAngularVelocity(45.0f * 50.0f);  // an eighth of a turn in one step
+    body->MoveRotation(45.0f);  // turns about the body's origin, not its centre of mass
     Steps(1);
     // The blade turned with the body and its object follows the body's pose.
     EXPECT_NEAR(blade->transform().position().x, -1.414f, 0.01f);

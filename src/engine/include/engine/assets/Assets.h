@@ -28,6 +28,7 @@ public:
     // Loads a template once and keeps it; null (with the reason in `error`) when it cannot be loaded.
     static std::shared_ptr<Template> LoadTemplate(std::string_view name, std::string& error);
     // Forgets prepared templates and scenes (the files changed on disk, or tests).
+    // Templates handed out before are emptied (IsReady() false) and copy nothing.
     static void ClearCache();
 };
 

@@ -114,6 +114,8 @@ private:
     float moveRotationTarget_ = 0.0f;
     Vec2 savedVelocity_;       // restored after a move's step
     float savedAngularVelocity_ = 0.0f;
+    Vec2 moveStartOrigin_;     // a turn alone keeps the origin, drifting only with the centre
+    Vec2 moveStartCenter_;
     Vec2 lastWrittenPosition_{1e30f, 1e30f};
     float lastWrittenRotation_ = 1e30f;
     Vec2 frozenPosition_;      // held on the frozen axes

@@ -55,6 +55,8 @@ private:
         float age;
     };
     void SpawnOne();
+    float NextRandom(float lo, float hi);
+    unsigned randomState_ = 0x9E3779B9u;
     std::vector<Particle> particles_;
     bool playing_ = false;
     float cycleTime_ = 0.0f;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+#include <cstdint>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/DrawList.h"
@@ -41,6 +43,19 @@ private:
     DrawList list_;
     int framesDrawn_ = 0;
 };
+
+// One rendered frame in memory: RGBA bytes, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // The pixel at screen point (x, y), origin bottom-left like the screen; clear outside.
+    Color PixelAt(int x, int y) const;
+};
+
+// Renders the current scene offscreen with SDL's software renderer (no window
+// or display needed); Screen is that size while drawing and restored after.
+bool RenderPicture(Picture& out, std::string& error, int width = 1280, int height = 720);
 
 // Renders the current scene offscreen with SDL's software renderer (no window
 // or display needed) at width x height pixels and writes a PNG. Screen is set

@@ -1,0 +1,41 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+unsigned long gNextCreationIndex = 1;
+}  // namespace
+
+Renderer::Renderer() : creationIndex_(gNextCreationIndex++) { Registry().push_back(this); }
+
+Renderer::~Renderer() {
+    auto& renderers = Registry();
+    // Order in the registry does not matter: drawing sorts by creationIndex.
+    auto it = std::find(renderers.rbegin(), renderers.rend(), this);
+    if (it != renderers.rend()) {
+        *it = renderers.back();
+        renderers.pop_back();
+    }
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+    SortingLayer layer;
+    if (SortingLayerFromName(name, layer)) {
+        sortingLayer = layer;
+        return;
+    }
+    Log::Error("unknown sorting layer \"" + name + "\" for " + TypeName() + " on '" + gameObject().Path() +
+               "'; the layers are Background, Default, Fighters, Weapons, Effects, Foreground");
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "fighters/DualJoystickTouchContoller.h"
+
+#include <algorithm>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "fighters/LeftJoystick.h"
+#include "fighters/RightJoystick.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<DualJoystickTouchContoller> kDualJoystickTouchContoller(
+    "DualJoystickTouchContoller", [](auto& f) {
+        f.Field("leftJoystickBackgroundImage", &DualJoystickTouchContoller::leftJoystickBackgroundImage)
+            .Field("rightJoystickBackgroundImage", &DualJoystickTouchContoller::rightJoystickBackgroundImage)
+            .Field("leftJoystickAlwaysVisible", &DualJoystickTouchContoller::leftJoystickAlwaysVisible)
+            .Field("rightJoystickAlwaysVisible", &DualJoystickTouchContoller::rightJoystickAlwaysVisible)
+            .Field("leftJoystickHandleImage", &DualJoystickTouchContoller::leftJoystickHandleImage)
+            .Field("rightJoystickHandleImage", &DualJoystickTouchContoller::rightJoystickHandleImage)
+            .Field("leftJoystick", &DualJoystickTouchContoller::leftJoystick)
+            .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick)
+            .Field("leftSideFingerID", &DualJoystickTouchContoller::leftSideFingerID)
+            .Field("rightSideFingerID", &DualJoystickTouchContoller::rightSideFingerID);
+    });
+
+engine::UIImage* FirstChildImage(engine::UIImage* background) {
+    if (!background || background->transform().childCount() == 0) return nullptr;
+    return background->transform().GetChild(0)->gameObject().GetComponent<engine::UIImage>();
+}
+
+engine::RectTransform* RectOf(engine::UIImage* image) {
+    return image ? image->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void DualJoystickTouchContoller::Start() {
+    engine::UIImage* left = leftJoystickBackgroundImage.Get();
+    leftJoystick = left ? left->gameObject().GetComponent<LeftJoystick>() : nullptr;
+    if (!leftJoystick) {
+        engine::Log::Error("There is no LeftJoystick script attached to the Left Joystick game object.");
+    } else {
+        left->SetEnabled(leftJoystickAlwaysVisible);
+    }
+    leftJoystickHandleImage = FirstChildImage(left);
+    if (!leftJoystickHandleImage) {
+        engine::Log::Error("There is no left joystick handle image attached to this script.");
+    } else {
+        leftJoystickHandleImage->SetEnabled(leftJoystickAlwaysVisible);
+    }
+
+    engine::UIImage* right = rightJoystickBackgroundImage.Get();
+    rightJoystick = right ? right->gameObject().GetComponent<RightJoystick>() : nullptr;
+    if (!rightJoystick) {
+        engine::Log::Error("There is no RightJoystick script attached to Right Joystick game object.");
+    } else {
+        right->SetEnabled(rightJoystickAlwaysVisible);
+    }
+    rightJoystickHandleImage = FirstChildImage(right);
+    if (!rightJoystickHandleImage) {
+        engine::Log::Error("There is no right joystick handle attached to this script.");
+    } else {
+        rightJoystickHandleImage->SetEnabled(rightJoystickAlwaysVisible);
+    }
+}
+
+void DualJoystickTouchContoller::FixedUpdate() {
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        if (touch.phase == engine::TouchPhase::Began) FingerDown(touch.fingerId, touch.position);
+        if (touch.phase == engine::TouchPhase::Ended) FingerUp(touch.fingerId);
+    }
+}
+
+// A touch exactly on the centre line belongs to neither stick.
+void DualJoystickTouchContoller::FingerDown(int fingerId, engine::Vec2 position) {
+    const engine::Vec2 screen = engine::Input::screenSize();
+    const float half = static_cast<float>(static_cast<int>(screen.x) / 2);
+    if (position.x < half) {
+        leftSideFingerID = fingerId;
+        LeftJoystick* stick = leftJoystick.Get();
+        Side side{leftJoystickBackgroundImage.Get(), leftJoystickHandleImage.Get(),
+                  stick && stick->joystickStaysInFixedPosition};
+        engine::RectTransform* rect = RectOf(side.background);
+        PlaceStick(side, position, rect ? rect->rect().width : 0.0f, half);
+    } else if (position.x > half) {
+        rightSideFingerID = fingerId;
+        RightJoystick* stick = rightJoystick.Get();
+        Side side{rightJoystickBackgroundImage.Get(), rightJoystickHandleImage.Get(),
+                  stick && stick->joystickStaysInFixedPosition};
+        engine::RectTransform* rect = RectOf(side.background);
+        PlaceStick(side, position, half + (rect ? rect->rect().width : 0.0f), screen.x);
+    }
+}
+
+void DualJoystickTouchContoller::PlaceStick(const Side& side, engine::Vec2 touch, float minX, float maxX) {
+    engine::RectTransform* rect = RectOf(side.background);
+    if (!rect) return;
+    const engine::Rect size = rect->rect();
+    const engine::Vec2 screen = engine::Input::screenSize();
+    if (!side.fixed) {
+        engine::Vec2 position{touch.x + size.width / 2.0f, touch.y - size.height / 2.0f};
+        position.x = std::max(std::min(position.x, maxX), minX);
+        position.y = std::max(std::min(position.y, screen.y - size.height), 0.0f);
+        rect->SetAnchoredPosition(position);
+        Show(side, true);
+        return;
+    }
+    const engine::Vec2 at = rect->anchoredPosition;
+    const bool inside = at.x - size.width <= touch.x && touch.x <= at.x && at.y <= touch.y && touch.y <= at.y + size.height;
+    if (inside) Show(side, true);
+}
+
+void DualJoystickTouchContoller::FingerUp(int fingerId) {
+    if (fingerId == leftSideFingerID)
+        Show({leftJoystickBackgroundImage.Get(), leftJoystickHandleImage.Get(), false}, leftJoystickAlwaysVisible);
+    if (fingerId == rightSideFingerID)
+        Show({rightJoystickBackgroundImage.Get(), rightJoystickHandleImage.Get(), false}, rightJoystickAlwaysVisible);
+}
+
+void DualJoystickTouchContoller::Show(const Side& side, bool shown) {
+    if (side.background) side.background->SetEnabled(shown);
+    if (side.knob) side.knob->SetEnabled(shown);
+}
+
+}  // namespace Tumblekin

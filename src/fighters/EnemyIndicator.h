@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Template;
+}  // namespace engine
+
+namespace Tumblekin {
+
+class Player;
+
+// An arrow at the screen edge pointing towards a fighter that is out of view.
+class EnemyIndicator : public engine::Component {
+public:
+    const char* TypeName() const override { return "EnemyIndicator"; }
+
+    std::shared_ptr<engine::Template> indicatorTemplate;
+    engine::Handle<engine::GameObject> indicatorInstance;
+    engine::Handle<engine::Camera> mainCamera;
+    engine::Handle<Player> player;
+
+    static constexpr float kEdgeMargin = 20.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Where the arrow goes for a fighter at screen point s (pixels, z the depth); false while the
+    // fighter is in view.
+    static bool ArrowPlacement(engine::Vec3 s, engine::Vec2 screen, engine::Vec3& position, float& degrees);
+
+private:
+    void Hide();
+};
+
+}  // namespace Tumblekin

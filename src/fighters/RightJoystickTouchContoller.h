@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+class RectTransform;
+class CanvasGroup;
+}  // namespace engine
+
+namespace Tumblekin {
+
+class RightJoystick;
+
+// The touch area of the aim stick: turns presses, drags and releases into the stick's output,
+// fades the stick while it is released, and starts the match on the first press of a level.
+class RightJoystickTouchContoller : public engine::Component, public engine::IPointerHandler {
+public:
+    const char* TypeName() const override { return "RightJoystickTouchContoller"; }
+
+    engine::Handle<engine::RectTransform> rightJoystickBackgroundImage;
+    engine::Handle<RightJoystick> rightJoystick;
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+
+    static constexpr float kPressedAlpha = 1.0f;
+    static constexpr float kReleasedAlpha = 0.5f;
+
+    void Update() override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+private:
+    void SetAlpha(float alpha);
+};
+
+}  // namespace Tumblekin
