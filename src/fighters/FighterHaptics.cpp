@@ -1,8 +1,9 @@
 #include "fighters/FighterHaptics.h"
 
+#include "audio/Vibration.h"
+
 namespace Tumblekin {
 
-// TODO(audio helper): Vibration::VibratePop();
-void FighterHaptics::VibratePop() {}
+void FighterHaptics::VibratePop() { Vibration::VibratePop(); }
 
 }  // namespace Tumblekin

@@ -2,9 +2,8 @@
 
 namespace Tumblekin {
 
-// The fighters' one door to vibration.
-// TODO(audio helper): route VibratePop to the game's `Vibration::VibratePop()` once that class
-// exists (it checks the vibration switch); until then a defeat gives no vibration.
+// The fighters' one door to vibration: the game's haptics component, which checks the
+// vibration switch itself.
 class FighterHaptics {
 public:
     FighterHaptics() = delete;

@@ -82,6 +82,8 @@ void SimulatedAdNetwork::SetSettings(const SimulatedAdSettings& settings) { Shar
 
 const SimulatedAdSettings& SimulatedAdNetwork::Settings() { return SharedSettings(); }
 
+void SimulatedAdNetwork::SetAutoClose(bool autoClose) { SharedSettings().autoClose = autoClose; }
+
 SimulatedFormatSettings& SimulatedAdNetwork::FormatSettings(SimulatedAdFormat format) {
     SimulatedAdSettings& settings = SharedSettings();
     switch (format) {

@@ -39,6 +39,8 @@ public:
     static void SetSettings(const SimulatedAdSettings& settings);
     static const SimulatedAdSettings& Settings();
     static SimulatedFormatSettings& FormatSettings(SimulatedAdFormat format);
+    // Headless runs: a finished full-screen advert closes by itself, since nobody taps its X.
+    static void SetAutoClose(bool autoClose);
 
     // IAdNetwork.
     void SetListener(AdNetworkListener* listener) override { listener_ = listener; }

@@ -30,11 +30,14 @@ FighterArena::FighterArena(unsigned seed) {
     engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
     EXPECT_TRUE(engine::Runtime::Get().LoadSceneNow("TestArena"));
     manager_ = CustomGameManager::Instance();
+    // The fighters only read the manager's flags; its menus stay out of these tests.
+    manager_->SetEnabled(false);
     manager_->currentGameMode = Constants::TwoPlayerMode;
     engine::GameObject* stickObject = engine::CreateGameObject("AimStick");
     stick_ = stickObject->AddComponent<RightJoystick>();
     manager_->rightJoystick = stick_;
     arena_ = engine::CreateGameObject("Arena")->AddComponent<GameBegin>();
+    arena_->SetEnabled(false);
     GameBegin::instance = arena_;
     arena_->activeEnemies = 0;
 }

@@ -12,6 +12,7 @@
 #include "fighters/Player.h"
 #include "fighters/barre.h"
 #include "match/CustomGameManager.h"
+#include "match/GameBegin.h"
 
 namespace Tumblekin {
 namespace {
@@ -112,6 +113,7 @@ TEST(DefeatTest, ADefeatedFighterBreaksApartAndIsRemovedFiveSecondsLater) {
     FighterArena world;
     world.SpawnHuman("Stickman", -4.0f);
     Player* opponent = world.SpawnOpponent("Enemy", 4.0f);
+    world.SpawnOpponent("EnemySkins", 9.0f);  // the match goes on, so only the removal rule acts
     world.StartMatch();
     world.Run(0.5);
     engine::Handle<engine::GameObject> root = &opponent->gameObject();
@@ -121,7 +123,9 @@ TEST(DefeatTest, ADefeatedFighterBreaksApartAndIsRemovedFiveSecondsLater) {
     opponent->healthBar->ReduceHp(2.0f);
     world.Steps(2);  // the bar's step defeats it, the next physics step breaks every hinge
     for (auto& hinge : handles) EXPECT_TRUE(!hinge || hinge->broken() || !hinge->IsInWorld());
-    EXPECT_TRUE(world.manager().isGameOver);
+    EXPECT_TRUE(opponent->healthBar->STOP);
+    EXPECT_EQ(world.arena().activeEnemies, 1);
+    EXPECT_FALSE(world.manager().isGameOver);
     world.Run(4.8);
     EXPECT_TRUE(root);
     world.Run(0.4);

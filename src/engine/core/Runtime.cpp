@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -158,16 +160,26 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
     object->transform().root()->gameObject().keptAcrossLoads_ = true;
 }
 
-void Runtime::DestroyNow(GameObject* object) {
-    // Collect the subtree, deepest last, and run the leaving hooks while everything still exists.
+void Runtime::DestroyNow(GameObject* object) { DestroyTrees({object}); }
+
+// Leaving hooks run while every doomed object still exists; then the runtime's
+// lists drop all of them in one pass each, so destroying many objects at once
+// stays linear.
+void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        subtree.push_back(o);
-        for (Transform* child : o->transform_->children()) stack.push_back(&child->gameObject());
+    for (GameObject* root : roots) {
+        if (!root || !root->inScene_) continue;
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->inScene_) continue;
+            o->inScene_ = false;
+            subtree.push_back(o);
+            for (Transform* child : o->transform_->children()) stack.push_back(&child->gameObject());
+        }
     }
+    if (subtree.empty()) return;
     for (GameObject* o : subtree) {
         o->MarkDestroying();
         StopRoutinesOfObject(o);
@@ -184,31 +196,38 @@ void Runtime::DestroyNow(GameObject* object) {
     for (GameObject* o : subtree)
         for (auto& c : o->components_) c->OnHierarchyActiveChanged(false);
 
-    if (Transform* parent = object->transform_->parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), object->transform_), siblings.end());
-        object->transform_->parent_ = nullptr;
+    std::unordered_set<const void*> doomed;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        if (Transform* parent = root->transform_->parent_) {
+            if (!parent->gameObject().IsDestroying() || parent->gameObject().inScene_) {
+                auto& siblings = parent->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), root->transform_), siblings.end());
+            }
+            root->transform_->parent_ = nullptr;
+        }
     }
     for (GameObject* o : subtree) {
+        doomed.insert(o);
         for (auto& c : o->components_) {
             c->ClearToken();
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
-            std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            doomed.insert(c.get());
         }
         o->ClearToken();
-        o->inScene_ = false;
     }
+    auto isDoomed = [&doomed](const void* p) { return p && doomed.count(p) > 0; };
+    std::replace_if(components_.begin(), components_.end(), isDoomed, static_cast<Component*>(nullptr));
+    std::replace_if(pendingStart_.begin(), pendingStart_.end(), isDoomed, static_cast<Component*>(nullptr));
     componentsDirty_ = true;
-    // Free the objects themselves.
-    for (GameObject* o : subtree) {
-        objectList_.erase(std::remove(objectList_.begin(), objectList_.end(), o), objectList_.end());
-        auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != objects_.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*it);
-            objects_.erase(it);
-        }
-    }
+    objectList_.erase(std::remove_if(objectList_.begin(), objectList_.end(), isDoomed), objectList_.end());
+    // Free the objects themselves, children before parents do not matter: links are gone.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    auto split = std::stable_partition(objects_.begin(), objects_.end(),
+                                       [&](const auto& p) { return !isDoomed(p.get()); });
+    std::move(split, objects_.end(), std::back_inserter(freed));
+    objects_.erase(split, objects_.end());
+    for (auto& o : freed) o->transform_->children_.clear();
+    freed.clear();
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
@@ -238,14 +257,16 @@ void Runtime::ProcessDestroys(bool frameEnd) {
         (isDue ? due : later).push_back(std::move(pending));
     }
     destroys_ = std::move(later);
+    std::vector<GameObject*> objects;
     for (auto& pending : due) {
         if (GameObject* object = pending.object.Get()) {
             object->MarkDestroying();
-            DestroyNow(object);
+            objects.push_back(object);
         } else if (Component* component = pending.component.Get()) {
             DestroyComponentNow(component);
         }
     }
+    DestroyTrees(objects);
 }
 
 void Runtime::CompactComponents() {
@@ -537,7 +558,7 @@ void Runtime::UnloadScene() {
     std::vector<GameObject*> doomed;
     for (GameObject* object : objectList_)
         if (!object->ParentObject() && !object->keptAcrossLoads_) doomed.push_back(object);
-    for (GameObject* object : doomed) DestroyNow(object);
+    DestroyTrees(doomed);
     // Pending delayed destroys of unloaded objects are void now; those of kept objects stay.
     destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                    [](const PendingDestroy& p) { return !p.object.Get() && !p.component.Get(); }),

@@ -130,6 +130,7 @@ private:
     void ProcessSceneLoad();
     void AdvanceAsyncLoads();
     void DestroyNow(GameObject* object);
+    void DestroyTrees(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component* component);
     void CompactComponents();
     void UnloadScene();

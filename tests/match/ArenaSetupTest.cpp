@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/TextRenderer.h"
+#include "match/MatchSceneFixture.h"
+
+namespace Tumblekin {
+namespace {
+
+using C = CustomConstants;
+using M = CustomGameManager;
+
+class ArenaSetup : public MatchScene {
+protected:
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (auto& enemy : Arena()->activeStickmanEnemies) labels.push_back(enemy->playerCountDisplay->text);
+        return labels;
+    }
+    std::vector<int> Weapons() const {
+        std::vector<int> weapons;
+        for (auto& enemy : Arena()->activeStickmanEnemies) weapons.push_back(Arena()->WeaponGivenTo(enemy.Get()));
+        return weapons;
+    }
+    static std::string RootName(const Player& fighter) { return fighter.transform().root()->gameObject().name; }
+};
+
+TEST_F(ArenaSetup, TheDuelOpponentIsTheOrdinaryEnemyWithTheRotatedWeapon) {
+    Store(StoreKeys::WeaponEnemy, 12);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u);
+    EXPECT_EQ(RootName(*Arena()->activeStickmanEnemies[0]), "Enemy");
+    EXPECT_EQ(Weapons(), std::vector<int>{12});
+    EXPECT_EQ(Labels(), std::vector<std::string>{"2P"});
+    EXPECT_EQ(Arena()->Player1->playerCountDisplay->text, "1P");
+    EXPECT_EQ(Arena()->activeStickmanEnemies[0]->Head->bodyType, engine::BodyType::Static);
+    EXPECT_EQ(Arena()->mainCamera->targets.size(), 2u);
+}
+
+TEST_F(ArenaSetup, SpecailSkinSendsTheSkinnedOpponent) {
+    Store(StoreKeys::SpecailSkin, 1);
+    Store(StoreKeys::LevelCount2P, 11);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u);
+    EXPECT_EQ(RootName(*Arena()->activeStickmanEnemies[0]), "EnemySkins");
+    EXPECT_EQ(Weapons(), std::vector<int>{0});
+}
+
+TEST_F(ArenaSetup, EveryFifthDuelIsFoughtAgainstTheSceneBossItself) {
+    Store(StoreKeys::LevelCount2P, 10);
+    Store(StoreKeys::BossCountTwoPlayer, 2);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u);
+    Player* boss = Arena()->activeStickmanEnemies[0].Get();
+    EXPECT_EQ(&boss->gameObject(), Arena()->Enemies[2].Get()) << "not a copy";
+    EXPECT_TRUE(boss->gameObject().activeSelf());
+    EXPECT_EQ(Weapons(), std::vector<int>{-1}) << "the boss keeps its own weapon";
+    EXPECT_EQ(Labels(), std::vector<std::string>{"2P"});
+}
+
+TEST_F(ArenaSetup, TheThreeFighterBrawlPairsAnOrdinaryAndASkinnedEnemy) {
+    Store(StoreKeys::PlayerLevel, 3);
+    Store(StoreKeys::WeaponEnemy, 30);
+    Boot();
+    StartMatch(&M::StartGameThreePlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 2u);
+    EXPECT_EQ(RootName(*Arena()->activeStickmanEnemies[0]), "Enemy");
+    EXPECT_EQ(RootName(*Arena()->activeStickmanEnemies[1]), "EnemySkins");
+    EXPECT_EQ(Weapons(), (std::vector<int>{30, 31})) << "the skinned enemy's weapon is never capped";
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"2P", "3P"}));
+}
+
+TEST_F(ArenaSetup, TheFourFighterBrawlCapsTheLastWeaponAndNarrowsTheBars) {
+    Store(StoreKeys::PlayerLevel, 5);
+    Store(StoreKeys::WeaponEnemy, 29);
+    Boot();
+    StartMatch(&M::StartGameFourPlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 3u);
+    EXPECT_EQ(Weapons(), (std::vector<int>{29, 30, 0}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"2P", "3P", "4P"}));
+    EXPECT_EQ(Arena()->activeEnemies, 3);
+    for (auto& enemy : Arena()->activeStickmanEnemies) {
+        barre* bar = enemy->healthBar.Get();
+        EXPECT_FLOAT_EQ(bar->Hp, 0.3f);
+        EXPECT_FLOAT_EQ(bar->RedBar->transform().localScale().x, 0.3f);
+        EXPECT_FLOAT_EQ(bar->RedBar->transform().parent()->localScale().x, 10.0f);
+    }
+    EXPECT_EQ(Arena()->mainCamera->targets.size(), 4u);
+}
+
+TEST_F(ArenaSetup, BossModeFightsTheRotatingBossAndMovesTheWeaponOnInMemory) {
+    Store(StoreKeys::PlayerLevel, 7);
+    Store(StoreKeys::BossCount, 3);
+    Store(StoreKeys::WeaponEnemy, 5);
+    Boot();
+    StartMatch(&M::StartBossMode);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u);
+    EXPECT_EQ(&Arena()->activeStickmanEnemies[0]->gameObject(), Arena()->Enemies[3].Get());
+    EXPECT_EQ(C::weaponR, 6);
+    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 5);
+}
+
+TEST_F(ArenaSetup, AnExhaustedMapSequenceStartsOverAtTheFirstMap) {
+    Store(StoreKeys::MapSequence, 4);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    EXPECT_EQ(C::mapSequence, 1);
+    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::MapSequence), 1);
+    EXPECT_EQ(Arena()->activeMap->name, "DuelMeadow");
+}
+
+TEST_F(ArenaSetup, EachModeBuildsAMapFromItsOwnList) {
+    Store(StoreKeys::PlayerLevel, 9);
+    Store(StoreKeys::MapSequence, 2);
+    Boot();
+    const std::pair<void (M::*)(), const char*> cases[] = {{&M::StartGameTwoPlayers, "DuelDesert"},
+                                                           {&M::StartGameThreePlayers, "BrawlDusk"},
+                                                           {&M::StartGameFourPlayers, "CrowdSnow"},
+                                                           {&M::StartBossMode, "BossDusk"},
+                                                           {&M::StartSurvivalSquidGame, "SurvivalSquid"}};
+    for (auto [entry, map] : cases) {
+        StartMatch(entry);
+        EXPECT_EQ(Arena()->activeMap->name, map);
+    }
+}
+
+}  // namespace
+}  // namespace Tumblekin

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/Prefs.h"
+#include "fighters/Player.h"
+#include "fighters/barre.h"
+#include "match/CustomGameManager.h"
+#include "match/GameBegin.h"
+#include "state/CustomConstants.h"
+#include "state/StoreKeys.h"
+
+namespace Tumblekin {
+
+// The real main scene, headless, with a fresh store. Stored values a test wants at start-up go
+// in through `Store` before `Boot`.
+class MatchScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        engine::Runtime::Reset();
+        CustomConstants::ResetToStartValues();
+        engine::Prefs::Use(nullptr);
+        engine::Prefs::DeleteAll();
+        engine::Random::Seed(7);
+        engine::AudioSystem::SetMasterVolume(1.0f);
+        engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+        engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
+    }
+    void TearDown() override {
+        engine::Runtime::Reset();
+        engine::Prefs::DeleteAll();
+    }
+
+    static void Store(std::string_view key, int value) { engine::Prefs::SetInt(key, value); }
+
+    void Boot() {
+        ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("Main"));
+        Frames(2);
+        ASSERT_NE(Manager(), nullptr);
+    }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Runtime::Get().Frame(1.0 / 60.0);
+    }
+    static void Seconds(double seconds) { engine::Runtime::Get().RunFor(seconds); }
+
+    static CustomGameManager* Manager() { return CustomGameManager::Existing(); }
+    static GameBegin* Arena() { return GameBegin::instance.Get(); }
+
+    // Presses a mode button and waits for the frozen arena.
+    template <class Entry> void StartMatch(Entry entry) {
+        (Manager()->*entry)();
+        WaitForArena();
+    }
+    static void WaitForArena() {
+        for (int i = 0; i < 10 && !(Arena() && Arena()->Player1); ++i) Frames(1);
+        Frames(1);  // the fighters' own start
+    }
+
+    static bool Shown(const engine::Handle<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
+
+    // The health bars are the only way a match ends.
+    static void DefeatAllEnemies() {
+        auto enemies = Arena()->activeStickmanEnemies;
+        for (auto& enemy : enemies)
+            if (enemy && enemy->healthBar) enemy->healthBar->HandleGameOver();
+    }
+    static void DefeatPlayer() { Arena()->Player1->healthBar->HandleGameOver(); }
+};
+
+}  // namespace Tumblekin
