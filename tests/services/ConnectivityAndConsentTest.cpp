@@ -1,5 +1,7 @@
 #include "ServicesFixture.h"
 
+#include "engine/assets/SceneFiles.h"
+
 namespace Tumblekin::testing {
 namespace {
 
@@ -123,6 +125,17 @@ TEST_F(ConsentTest, ConsentServiceFailureStillContinuesAndTellsTheMediationServi
     EXPECT_TRUE(log.Contains("Failed to gather consent with error: network timeout"));
     EXPECT_TRUE(Network().consent());
     EXPECT_EQ(Network().metaData().at("do_not_sell"), "false");
+}
+
+TEST_F(ConsentTest, StartUpSceneBuildsTheServicesAndTheConsentStep) {
+    engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+    InstallCountingLoader();
+    ASSERT_TRUE(engine::SceneFiles::Load("Consent"));
+    RunFor(0.5);
+    EXPECT_NE(AdController::instance.Get(), nullptr);
+    EXPECT_NE(VelmoAnalysisManager::Instance.Get(), nullptr);
+    EXPECT_NE(InternetCheckScript::instance.Get(), nullptr);
+    EXPECT_TRUE(ConsentService::Get().IsFormShowing());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tumblekin {
+
+// Marks a side-1 weapon object with its weapon number.
+class ArmeBleu : public engine::Component {
+public:
+    const char* TypeName() const override { return "ArmeBleu"; }
+
+    int num = 0;
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tumblekin {
+
+// Marks a side-2 weapon object with its weapon number.
+class ArmeRouge : public engine::Component {
+public:
+    const char* TypeName() const override { return "ArmeRouge"; }
+
+    int num = 0;
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,50 @@
+#include "weapons/Hammer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
+#include "weapons/ImpactEffect.h"
+#include "weapons/WeaponFields.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<Hammer> kHammer("Hammer", [](auto& f) {
+    DescribeWeaponFields<Hammer>(f);
+    f.Field("Powerhit", &Hammer::Powerhit)
+        .Field("speed", &Hammer::speed)
+        .Field("speed2", &Hammer::speed2)
+        .Field("rbSword", &Hammer::rbSword)
+        .Field("Propulsion", &Hammer::Propulsion)
+        .Field("RecupHit", &Hammer::RecupHit)
+        .Field("zeroAtteintGaz", &Hammer::zeroAtteintGaz)
+        .Field("Gaz", &Hammer::Gaz)
+        .Field("chargeBar", &Hammer::chargeBar)
+        .Field("Base", &Hammer::Base);
+});
+
+}  // namespace
+
+void Hammer::Start() {
+    Sword::Start();
+    if (HeldByHuman()) MoveOneLevelUp();
+    if (engine::LineRenderer* bar = chargeBar.Get()) bar->sortingLayer = engine::SortingLayer::Foreground;
+    ImpactEffect::Configure(gameObject(), kImpactPush, kImpactRadius);
+}
+
+void Hammer::DriveDuringHit() {
+    if (Propulsion > 0.0f) {
+        Sword::DriveDuringHit();  // spends the bar
+        return;
+    }
+    Propulsion += kSpendPerStep;
+    UpdateBar();
+    engine::Rigidbody2D* head = rbSword.Get();
+    if (!head) return;
+    const float push = speed2 * engine::Time::kFixedDeltaTime;
+    if (Powerhit.x < 0.0f) head->AddRelativeForce({0.0f, push});
+    else if (Powerhit.x > 0.0f) head->AddRelativeForce({0.0f, -push});
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,82 @@
+#include "weapons/WeaponCatalog.h"
+
+namespace Tumblekin {
+namespace {
+
+WeaponCatalog::Entry Make(int number, std::string name, std::string weaponClass, std::string templateBase,
+                          std::string enemyA, std::string enemyB = "", bool standIn = true) {
+    return {number, std::move(name), std::move(weaponClass), "templates/weapons/" + templateBase,
+            {std::move(enemyA), std::move(enemyB)}, standIn};
+}
+
+std::vector<WeaponCatalog::Entry> BuildTable() {
+    constexpr bool kBuilt = false;
+    return {
+        Make(1, "Sword", "Sword", "Sword", "Sword2", "", kBuilt),
+        Make(2, "Hammer", "Hammer", "Hammer", "Marteau22", "Marteau2", kBuilt),
+        Make(3, "Grappling hook", "grappin", "GrapplingHook", "Grappin2", "Grappin22"),
+        Make(4, "Gun", "Gun", "Gun", "Shoot2"),
+        Make(5, "Guitar", "Guitarre", "Guitar", "Guitare2"),
+        Make(6, "Knife", "Knife", "Knife", "Knife2"),
+        Make(7, "Bow", "Arc", "Bow", "Arc2"),
+        Make(8, "Boomerang", "Boomerang", "Boomerang", "Boot2"),
+        Make(9, "Rocket gloves", "Gauntlet", "RocketGloves", "Punch22", "Punch2"),
+        Make(10, "Ice cream", "IceCream", "IceCream", "IceCream2"),
+        Make(11, "Iron hand", "IronHand", "IronHand", "IronHand2"),
+        Make(12, "Yoyo", "Yoyo", "Yoyo", "Yoyo2"),
+        Make(13, "Wand", "Baguette", "Wand", "Baguette22", "Baguette2"),
+        Make(14, "Katana", "katana", "Katana", "Katana2"),
+        Make(15, "Bomb thrower", "bomb", "BombThrower", "Bomb2"),
+        Make(16, "Portal gun", "PortalGun", "PortalGun", "PortalGun2"),
+        Make(17, "Scythe", "Faux", "Scythe", "Faux2"),
+        Make(18, "Saw", "SCi", "Saw", "Scie2", "Scie22"),
+        Make(19, "Axe", "Hache", "Axe", "Hache2"),
+        Make(20, "Lance", "Lance", "Lance", "Lance2"),
+        Make(21, "Sniper rifle", "Sniper", "Sniper", "Sniper2"),
+        Make(22, "Shield", "Bouclier", "Shield", "Bouclier2"),
+        Make(23, "Infinity glove", "InfinityGauntlet", "InfinityGlove", "Gauntlet2"),
+        Make(24, "Electric spear", "Lancier", "ElectricSpear", "Spear22", "Spear2"),
+        Make(25, "Light saber", "lightsab", "LightSaber", "Lightsaber2", "Lightsaber22"),
+        Make(26, "Bazooka", "Bazouka", "Bazooka", "Bazouka2"),
+        Make(27, "Pickaxe", "Pioche", "Pickaxe", "Pioche22", "Pioche2"),
+        Make(28, "Shuriken", "Shuriken", "Shuriken", "Shuriken2"),
+        Make(29, "Boots", "Boot", "Boots", "Chaussure2", "Chaussure22"),
+        Make(30, "Paint brush", "Pinceau", "PaintBrush", "Pinceau22", "Pinceau2"),
+        // Weapons of the extra list have no opponent row.
+        Make(31, "Great sword", "Sword", "GreatSword", "", "", kBuilt),
+    };
+}
+
+}  // namespace
+
+const std::vector<WeaponCatalog::Entry>& WeaponCatalog::All() {
+    static const std::vector<Entry> table = BuildTable();
+    return table;
+}
+
+const WeaponCatalog::Entry* WeaponCatalog::ByNumber(int number) {
+    for (const Entry& entry : All())
+        if (entry.number == number) return &entry;
+    return nullptr;
+}
+
+const WeaponCatalog::Entry* WeaponCatalog::ByChooserRow(int row) {
+    if (row < 0 || row >= kWeaponCount) return nullptr;
+    return ByNumber(row + 1);
+}
+
+std::vector<std::string> WeaponCatalog::WeaponTemplates() {
+    std::vector<std::string> names;
+    for (const Entry& entry : All())
+        if (entry.number <= kWeaponCount) names.push_back(entry.templateName);
+    return names;
+}
+
+std::vector<std::string> WeaponCatalog::ExtraWeaponTemplates() {
+    std::vector<std::string> names;
+    for (const Entry& entry : All())
+        if (entry.number >= kFirstExtra) names.push_back(entry.templateName);
+    return names;
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,35 @@
+#pragma once
+
+// The field list of the standard weapon cycle, shared by every registered weapon class: the
+// content files name the inherited fields on each member.
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighters/PlayerDirection.h"
+#include "fighters/RightJoystick.h"
+#include "weapons/WeaponBase.h"
+
+namespace Tumblekin {
+
+template <class T, class List> void DescribeWeaponFields(List& f) {
+    f.Field("rightJoystick", static_cast<decltype(T::rightJoystick) T::*>(&T::rightJoystick))
+        .Field("PlayerOneOrTwo", static_cast<decltype(T::PlayerOneOrTwo) T::*>(&T::PlayerOneOrTwo))
+        .Field("DirPlayer", static_cast<decltype(T::DirPlayer) T::*>(&T::DirPlayer))
+        .Field("direction", static_cast<decltype(T::direction) T::*>(&T::direction))
+        .Field("Power", static_cast<decltype(T::Power) T::*>(&T::Power))
+        .Field("timeFirsAtt", static_cast<decltype(T::timeFirsAtt) T::*>(&T::timeFirsAtt))
+        .Field("Cooldown", static_cast<decltype(T::Cooldown) T::*>(&T::Cooldown))
+        .Field("PowerhitReady", static_cast<decltype(T::PowerhitReady) T::*>(&T::PowerhitReady))
+        .Field("directionChosen", static_cast<decltype(T::directionChosen) T::*>(&T::directionChosen))
+        .Field("JoystickOnZero", static_cast<decltype(T::JoystickOnZero) T::*>(&T::JoystickOnZero))
+        .Field("maniment", static_cast<decltype(T::maniment) T::*>(&T::maniment))
+        .Field("rb", static_cast<decltype(T::rb) T::*>(&T::rb))
+        .Field("source", static_cast<decltype(T::source) T::*>(&T::source))
+        .Field("PowerAbility", static_cast<decltype(T::PowerAbility) T::*>(&T::PowerAbility))
+        .Field("isBlue", static_cast<decltype(T::isBlue) T::*>(&T::isBlue))
+        .Field("symboleUlt", static_cast<decltype(T::symboleUlt) T::*>(&T::symboleUlt));
+}
+
+}  // namespace Tumblekin
