@@ -11,6 +11,8 @@
 #include "fighters/Pied.h"
 #include "match/CustomGameManager.h"
 #include "state/CustomConstants.h"
+#include "weapons/SkinBleu.h"
+#include "weapons/WeaponMount.h"
 
 namespace Tumblekin {
 namespace {
@@ -27,10 +29,10 @@ const std::shared_ptr<engine::Template>* Entry(const std::vector<std::shared_ptr
 
 }  // namespace
 
-// The weapon follows the saved weapon number of the player. TODO(weapons): showing the side-1
-// accessory (`SkinBleu`) and restarting the shop's random-dice indicator belong to the weapon
-// equipping and shop helpers; they hook in here.
+// The weapon follows the saved weapon number of the player. TODO(shop): restarting the shop's
+// random-dice indicator belongs to the buy menu; it hooks in here.
 void Player1::Start() {
+    SkinBleu::ShowChosen(CustomConstants::AccesorieB);
     const int number = CustomConstants::weaponB;
     if (number >= 31) {
         if (auto* weapon = Entry(ExtraWeapons, number - 31)) EquipWeapon(*weapon);
@@ -47,11 +49,7 @@ void Player1::Start() {
 
 void Player1::EquipWeapon(const std::shared_ptr<engine::Template>& weapon) {
     engine::GameObject* copy = engine::Instantiate(*weapon, transform().root());
-    if (!copy) return;
-    auto* joint = copy->GetComponentInChildren<engine::Joint2D>(true);
-    if (!joint) return;
-    const bool footWorn = copy->GetComponentInChildren<Pied>(true) != nullptr;
-    joint->connectedBody = footWorn ? Foot1 : Hand1;
+    if (copy) WeaponMount::Attach(*copy, *this);
 }
 
 }  // namespace Tumblekin

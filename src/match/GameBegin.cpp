@@ -19,6 +19,7 @@
 #include "match/ProgressionRules.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
+#include "weapons/weaponChoose.h"
 #include "engine/storage/Prefs.h"
 
 namespace Tumblekin {
@@ -322,9 +323,10 @@ void GameBegin::SetCrowdedHealthBar(Player& enemy) const {
     }
 }
 
-// The weapon chooser of the opponent templates is not in the game yet: until it is, the
-// number is only recorded, and the opponent fights with what its template holds.
-// TODO(weapons): enemy.GetComponent<weaponChoose>()->ChooseWeapon(weaponNumber);
-void GameBegin::EquipWeapon(Player& enemy, int weaponNumber) { givenWeapons_.emplace_back(&enemy, weaponNumber); }
+// The opponent templates carry their weapon set, switched off; the chooser switches one weapon on.
+void GameBegin::EquipWeapon(Player& enemy, int weaponNumber) {
+    givenWeapons_.emplace_back(&enemy, weaponNumber);
+    if (weaponChoose* chooser = enemy.GetComponentInChildren<weaponChoose>(true)) chooser->ChooseWeapon(weaponNumber);
+}
 
 }  // namespace Tumblekin
