@@ -169,6 +169,8 @@ float EaseInBack(float t) {
 
 void CustomGameManager::Start() {
     Vibration::Init();
+    // The level bar is a filled image whatever the scene says: its fill is the experience.
+    if (engine::UIImage* fill = playerEXPFill.Get()) fill->type = engine::UIImage::Type::Filled;
     if (RightJoystick* stick = rightJoystick.Get()) {
         if (auto* rect = stick->GetComponent<engine::RectTransform>()) {
             const engine::Vec2 anchored = rect->anchoredPosition;

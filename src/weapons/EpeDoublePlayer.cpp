@@ -19,17 +19,8 @@ namespace Tumblekin {
 namespace {
 
 const engine::ComponentRegistration<EpeDoublePlayer> kEpeDoublePlayer("EpeDoublePlayer", [](auto& f) {
-    DescribeWeaponFields<EpeDoublePlayer>(f);
-    f.Field("Powerhit", &EpeDoublePlayer::Powerhit)
-        .Field("speed", &EpeDoublePlayer::speed)
-        .Field("speed2", &EpeDoublePlayer::speed2)
-        .Field("rbSword", &EpeDoublePlayer::rbSword)
-        .Field("Propulsion", &EpeDoublePlayer::Propulsion)
-        .Field("RecupHit", &EpeDoublePlayer::RecupHit)
-        .Field("zeroAtteintGaz", &EpeDoublePlayer::zeroAtteintGaz)
-        .Field("Gaz", &EpeDoublePlayer::Gaz)
-        .Field("chargeBar", &EpeDoublePlayer::chargeBar)
-        .Field("Base", &EpeDoublePlayer::Base)
+    DescribeChargeSwordFields<EpeDoublePlayer>(f);
+    f
         .Field("active", &EpeDoublePlayer::active)
         .Field("leftJoystick", &EpeDoublePlayer::leftJoystick)
         .Field("choctime", &EpeDoublePlayer::choctime)

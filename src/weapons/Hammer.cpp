@@ -11,17 +11,7 @@ namespace Tumblekin {
 namespace {
 
 const engine::ComponentRegistration<Hammer> kHammer("Hammer", [](auto& f) {
-    DescribeWeaponFields<Hammer>(f);
-    f.Field("Powerhit", &Hammer::Powerhit)
-        .Field("speed", &Hammer::speed)
-        .Field("speed2", &Hammer::speed2)
-        .Field("rbSword", &Hammer::rbSword)
-        .Field("Propulsion", &Hammer::Propulsion)
-        .Field("RecupHit", &Hammer::RecupHit)
-        .Field("zeroAtteintGaz", &Hammer::zeroAtteintGaz)
-        .Field("Gaz", &Hammer::Gaz)
-        .Field("chargeBar", &Hammer::chargeBar)
-        .Field("Base", &Hammer::Base);
+    DescribeChargeSwordFields<Hammer>(f);
 });
 
 }  // namespace

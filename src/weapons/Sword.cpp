@@ -12,17 +12,7 @@ namespace Tumblekin {
 namespace {
 
 const engine::ComponentRegistration<Sword> kSword("Sword", [](auto& f) {
-    DescribeWeaponFields<Sword>(f);
-    f.Field("Powerhit", &Sword::Powerhit)
-        .Field("speed", &Sword::speed)
-        .Field("speed2", &Sword::speed2)
-        .Field("rbSword", &Sword::rbSword)
-        .Field("Propulsion", &Sword::Propulsion)
-        .Field("RecupHit", &Sword::RecupHit)
-        .Field("zeroAtteintGaz", &Sword::zeroAtteintGaz)
-        .Field("Gaz", &Sword::Gaz)
-        .Field("chargeBar", &Sword::chargeBar)
-        .Field("Base", &Sword::Base);
+    DescribeChargeSwordFields<Sword>(f);
 });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;

@@ -33,3 +33,24 @@ template <class T, class List> void DescribeWeaponFields(List& f) {
 }
 
 }  // namespace Tumblekin
+
+#include "engine/render/LineRenderer.h"
+#include "weapons/Sword.h"
+
+namespace Tumblekin {
+
+template <class T, class List> void DescribeChargeSwordFields(List& f) {
+    DescribeWeaponFields<T>(f);
+    f.Field("Powerhit", static_cast<decltype(T::Powerhit) T::*>(&T::Powerhit))
+        .Field("speed", static_cast<decltype(T::speed) T::*>(&T::speed))
+        .Field("speed2", static_cast<decltype(T::speed2) T::*>(&T::speed2))
+        .Field("rbSword", static_cast<decltype(T::rbSword) T::*>(&T::rbSword))
+        .Field("Propulsion", static_cast<decltype(T::Propulsion) T::*>(&T::Propulsion))
+        .Field("RecupHit", static_cast<decltype(T::RecupHit) T::*>(&T::RecupHit))
+        .Field("zeroAtteintGaz", static_cast<decltype(T::zeroAtteintGaz) T::*>(&T::zeroAtteintGaz))
+        .Field("Gaz", static_cast<decltype(T::Gaz) T::*>(&T::Gaz))
+        .Field("chargeBar", static_cast<decltype(T::chargeBar) T::*>(&T::chargeBar))
+        .Field("Base", static_cast<decltype(T::Base) T::*>(&T::Base));
+}
+
+}  // namespace Tumblekin

@@ -207,7 +207,9 @@ template <class T> const TypeInfo* TypeOf() {
 // Field list builder shared by components and structs.
 template <class Owner> class FieldList {
 public:
-    template <class V> FieldList& Field(std::string name, V Owner::*member) {
+    // Fields declared in a base class register on the derived type too.
+    template <class V, class Base, class = std::enable_if_t<std::is_base_of_v<Base, Owner>>>
+    FieldList& Field(std::string name, V Base::*member) {
         FieldInfo field;
         field.name = std::move(name);
         field.type = TypeOf<V>();
