@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,6 +41,7 @@ void BootMainScene() {
     engine::Prefs::DeleteAll();
     engine::Prefs::SetInt(Tumblekin::StoreKeys::PlayerLevel, 5);  // FourPlayerMode is open
     engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+    engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
     engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
     engine::Runtime::Get().LoadSceneNow("Main");
     for (int i = 0; i < 3; ++i) Frame();

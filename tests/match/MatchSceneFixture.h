@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ protected:
         engine::Random::Seed(7);
         engine::AudioSystem::SetMasterVolume(1.0f);
         engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+        engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
         engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
     }
     void TearDown() override {
@@ -50,7 +52,12 @@ protected:
     static void Store(std::string_view key, int value) { engine::Prefs::SetInt(key, value); }
 
     void Boot() {
-        ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("Main"));
+        engine::LogCapture log;
+        const bool loaded = engine::Runtime::Get().LoadSceneNow("Main");
+        std::string errors;
+        for (const auto& [level, line] : log.Lines())
+            if (level == engine::LogLevel::Error) errors += line + "\n";
+        ASSERT_TRUE(loaded) << errors;
         Frames(2);
         ASSERT_NE(Manager(), nullptr);
     }
@@ -65,6 +72,7 @@ protected:
 
     // Presses a mode button and waits for the frozen arena.
     template <class Entry> void StartMatch(Entry entry) {
+        ASSERT_NE(Manager(), nullptr);
         (Manager()->*entry)();
         WaitForArena();
     }

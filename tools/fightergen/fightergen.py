@@ -84,6 +84,17 @@ LOOKS = [
 ]
 
 
+WEAPON_TEMPLATES = ["Sword", "Hammer", "GrapplingHook", "Gun", "Guitar", "Knife", "Bow", "Boomerang", "RocketGloves",
+                    "IceCream", "IronHand", "Yoyo", "Wand", "Katana", "BombThrower", "PortalGun", "Scythe", "Saw",
+                    "Axe", "Lance", "Sniper", "Shield", "InfinityGlove", "ElectricSpear", "LightSaber", "Bazooka",
+                    "Pickaxe", "Shuriken", "Boots", "PaintBrush"]
+EXTRA_WEAPON_TEMPLATES = ["GreatSword"]
+WEAPON_GRIP_Y = 1.3  # where the weapon templates put the grip
+BOSS_WEAPONS = {"BossGiant": ["Marteau2", "Marteau22"], "BossBrute": ["Marteau2", "Marteau22"],
+                "BossKnight": ["Sword2"], "BossSkeleton": ["Sword2"]}
+BOSS_JOINTED = {"Marteau2", "Sword2"}
+
+
 def side_layers(fighter):
     return (SIDE1_BODY, SIDE1_WEAPON) if fighter["side"] == 1 else (SIDE2_BODY, SIDE2_WEAPON)
 
@@ -334,10 +345,26 @@ def fighter_template(fighter):
         "expressions": [{"state": state, "expressions": [f"{root}/Head/Faces/{n}" for n in names]}
                         for state, names in face_table.items()],
     }
+    # Weapons (the weapons helper's tools/weapongen writes these templates): the human's lists by
+    # weapon number, the opponents' weapon set switched on by number, the bosses' own weapon.
+    children_extra = []
+    if human:
+        registry["Weapons"] = [f"templates/weapons/{n}" for n in WEAPON_TEMPLATES]
+        registry["ExtraWeapons"] = [f"templates/weapons/{n}" for n in EXTRA_WEAPON_TEMPLATES]
+    else:
+        grip_offset = rounded(hand_y - ll / 2 - WEAPON_GRIP_Y)
+        children_extra.append({"template": "templates/weapons/EnemyArsenal", "name": "Arsenal",
+                               "position": [0, grip_offset]})
+        if boss:
+            boss_weapon = BOSS_WEAPONS.get(root, ["Sword2"])
+            registry["weaponsToActive"] = [f"{root}/Arsenal/{part}" for part in boss_weapon]
+            children_extra[-1]["overrides"] = {
+                part: {"HingeJoint2D": {"connectedBody": f"{root}/Hand1"}} for part in boss_weapon
+                if part in BOSS_JOINTED}
     return {"objects": [{
         "name": root, "tag": "Player1" if human else "red",
         "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller],
-        "children": parts + [hud, shield],
+        "children": parts + [hud, shield] + children_extra,
     }]}
 
 

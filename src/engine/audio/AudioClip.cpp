@@ -2,13 +2,16 @@
 
 #include <map>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace engine {
 namespace {
 
+// Clips live in the content folder's audio/ unless a test points them elsewhere.
 struct ClipCache {
-    std::filesystem::path root = "assets";
+    std::filesystem::path explicitRoot;
+    std::filesystem::path root;  // the folder the cached clips came from
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
 };
 
@@ -52,6 +55,11 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file, float lengthS
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName, std::string& error) {
     (void)kRegistered;
     ClipCache& cache = Cache();
+    const std::filesystem::path& root = cache.explicitRoot.empty() ? Assets::Root() : cache.explicitRoot;
+    if (root != cache.root) {
+        cache.clips.clear();
+        cache.root = root;
+    }
     if (auto it = cache.clips.find(assetName); it != cache.clips.end()) return it->second;
     if (!IsSafeAssetName(assetName)) {
         error = "audio clip \"" + assetName + "\": the name must be a path inside the assets folder";
@@ -79,11 +87,13 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSecon
 }
 
 void AudioClip::SetAssetsRoot(std::filesystem::path root) {
-    Cache().root = std::move(root);
+    Cache().explicitRoot = std::move(root);
     Cache().clips.clear();
 }
 
-const std::filesystem::path& AudioClip::assetsRoot() { return Cache().root; }
+const std::filesystem::path& AudioClip::assetsRoot() {
+    return Cache().explicitRoot.empty() ? Assets::Root() : Cache().explicitRoot;
+}
 
 void AudioClip::ClearCache() { Cache().clips.clear(); }
 

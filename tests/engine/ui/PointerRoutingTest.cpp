@@ -89,7 +89,6 @@ TEST_F(PointerRoutingTest, GroupsThatDoNotBlockAndNonTargetsLetPressesThrough) {
         EXPECT_EQ(scene_.log.front(), std::string(c.receiver) + " down") << c.what;
         UIPointerSimulator::Release();
         // Undo for the next case.
-        Runtime::Get().DestroyImmediate(nullptr);
         group->blocksRaycasts = true;
         group->SetEnabled(false);
         above_->GetComponent<UIImage>()->raycastTarget = true;

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the weapon templates (assets/templates/weapons/*.json) from one table of looks.
+
+The numbers and classes come from src/weapons/WeaponCatalog.cpp (a test checks that the files
+agree with it). Run it after changing a look and commit the JSON it writes:
+
+    python3 tools/weapongen/weapongen.py [assets dir]
+"""
+import json
+import os
+import sys
+
+SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
+# Where the weapon hand ends on the standard fighter; the mount moves weapons to the real hand.
+GRIP = [0, 1.3]
+
+HITS = {"CoupArme": "audio/hit_weapon_1", "CoupArme2": "audio/hit_weapon_2", "CoupArme3": "audio/hit_weapon_3",
+        "CoupStickman1": "audio/hit_body_1", "CoupStickman2": "audio/hit_body_2", "CoupStickman3": "audio/hit_body_3"}
+
+# number, template, class, side-2 parts, look: (blade length, blade width, colour, head size or None, mass)
+CATALOG = [
+    (1, "Sword", "Sword", ["Sword2"], (2.6, 0.16, "#D8E0EA", None, 0.3)),
+    (2, "Hammer", "Hammer", ["Marteau22", "Marteau2"], (2.0, 0.14, "#8D6E63", (0.95, 0.6), 1.6)),
+    (3, "GrapplingHook", "grappin", ["Grappin2", "Grappin22"], (1.4, 0.12, "#9E9E9E", (0.4, 0.25), 0.4)),
+    (4, "Gun", "Gun", ["Shoot2"], (0.9, 0.3, "#424242", None, 0.4)),
+    (5, "Guitar", "Guitarre", ["Guitare2"], (1.8, 0.18, "#A0522D", (0.8, 0.9), 0.7)),
+    (6, "Knife", "Knife", ["Knife2"], (1.0, 0.14, "#CFD8DC", None, 0.2)),
+    (7, "Bow", "Arc", ["Arc2"], (1.8, 0.1, "#8D6E63", None, 0.3)),
+    (8, "Boomerang", "Boomerang", ["Boot2"], (1.1, 0.22, "#FF8F00", None, 0.3)),
+    (9, "RocketGloves", "Gauntlet", ["Punch22", "Punch2"], (0.5, 0.5, "#E53935", None, 0.5)),
+    (10, "IceCream", "IceCream", ["IceCream2"], (1.0, 0.3, "#F8BBD0", (0.6, 0.6), 0.3)),
+    (11, "IronHand", "IronHand", ["IronHand2"], (0.8, 0.55, "#78909C", None, 0.9)),
+    (12, "Yoyo", "Yoyo", ["Yoyo2"], (1.6, 0.04, "#EEEEEE", (0.6, 0.6), 0.4)),
+    (13, "Wand", "Baguette", ["Baguette22", "Baguette2"], (1.5, 0.1, "#5D4037", (0.25, 0.25), 0.2)),
+    (14, "Katana", "katana", ["Katana2"], (2.8, 0.12, "#ECEFF1", None, 0.3)),
+    (15, "BombThrower", "bomb", ["Bomb2"], (0.9, 0.5, "#212121", None, 0.6)),
+    (16, "PortalGun", "PortalGun", ["PortalGun2"], (1.0, 0.35, "#7E57C2", None, 0.5)),
+    (17, "Scythe", "Faux", ["Faux2"], (2.8, 0.12, "#6D4C41", (1.1, 0.2), 0.6)),
+    (18, "Saw", "SCi", ["Scie2", "Scie22"], (2.0, 0.5, "#B0BEC5", None, 0.8)),
+    (19, "Axe", "Hache", ["Hache2"], (2.2, 0.14, "#795548", (0.8, 0.7), 1.1)),
+    (20, "Lance", "Lance", ["Lance2"], (3.4, 0.12, "#A1887F", (0.3, 0.5), 0.6)),
+    (21, "Sniper", "Sniper", ["Sniper2"], (1.9, 0.2, "#37474F", None, 0.6)),
+    (22, "Shield", "Bouclier", ["Bouclier2"], (1.4, 0.9, "#1565C0", None, 1.0)),
+    (23, "InfinityGlove", "InfinityGauntlet", ["Gauntlet2"], (0.7, 0.6, "#FFD600", None, 0.7)),
+    (24, "ElectricSpear", "Lancier", ["Spear22", "Spear2"], (3.0, 0.12, "#FFEE58", (0.3, 0.5), 0.6)),
+    (25, "LightSaber", "lightsab", ["Lightsaber2", "Lightsaber22"], (2.9, 0.14, "#00E5FF", None, 0.25)),
+    (26, "Bazooka", "Bazouka", ["Bazouka2"], (1.8, 0.45, "#33691E", None, 1.2)),
+    (27, "Pickaxe", "Pioche", ["Pioche22", "Pioche2"], (2.0, 0.14, "#6D4C41", (1.1, 0.22), 0.9)),
+    (28, "Shuriken", "Shuriken", ["Shuriken2"], (0.7, 0.7, "#546E7A", None, 0.2)),
+    (29, "Boots", "Boot", ["Chaussure2", "Chaussure22"], (0.5, 0.6, "#4E342E", None, 0.6)),
+    (30, "PaintBrush", "Pinceau", ["Pinceau22", "Pinceau2"], (1.8, 0.12, "#FFB300", (0.3, 0.5), 0.3)),
+    (31, "GreatSword", "Sword", [], (3.3, 0.24, "#FFD54F", None, 0.55)),
+]
+
+ARSENAL_FIELDS = ("Sword2 Yoyo2 Marteau2 Marteau22 Grappin2 Grappin22 Shoot2 Baguette2 Baguette22 Arc2 Boot2 Punch2 "
+                  "Punch22 IceCream2 Chaussure2 Chaussure22 Knife2 Guitare2 Katana2 Bomb2 PortalGun2 Lance2 Faux2 "
+                  "Hache2 Scie2 Scie22 Sniper2 Bouclier2 Gauntlet2 Spear2 Spear22 Lightsaber2 Lightsaber22 Bazouka2 "
+                  "Pioche2 Pioche22 Shuriken2 Pinceau2 Pinceau22 IronHand2").split()
+PROJECTILE_ARRAYS = ("FlecheBLeu FlecheRouge BombBleu BombRouge PiocheBleu PiocheRouge PortalBleu PortalRouge "
+                     "LightSaberBleu LightSaberRouge EncreBleu EncreRouge").split()
+
+# Feel of the two charge weapons, and of everything that stands in for a weapon still to come.
+FEEL = {
+    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.085, "weapon": 12.0, "tete": 7.0, "member": 5.0,
+              "small": 6.0},
+    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.14, "weapon": 30.0, "tete": 22.0, "member": 15.0,
+               "small": 18.0},
+    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.08, "weapon": 10.0, "tete": 7.0, "member": 5.0, "small": 6.0},
+}
+
+
+def sprite(shape, size, colour, order, offset=None, layer="Weapons"):
+    comp = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": colour, "sortingOrder": order,
+            "sortingLayer": layer}
+    if offset:
+        comp["offset"] = offset
+    return comp
+
+
+def hit_model(feel, side2, impact_path=None):
+    comp = {"type": "CollisionWeapon", "AttackOnlyEnnemy": True, "BlueObject": not side2, "RedObject": side2,
+            "DAMAGE": feel["DAMAGE"], "chocpowerWeapon": feel["weapon"], "chocpowerTete": feel["tete"],
+            "chocpowerMember": feel["member"], "chocpowerSmallMember": feel["small"]}
+    comp.update(HITS)
+    if impact_path:
+        comp["collision"] = impact_path
+    return comp
+
+
+def impact_effect(name, side2):
+    # The flash of a strong hit, with a push on the other side's fighters that the heavy weapons tune.
+    mask = (1 << 8) | (1 << 9) if side2 else (1 << 11) | (1 << 12)
+    return {"name": name, "active": False, "layer": 20, "components": [
+        {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+        {"type": "PointEffector2D", "forceMagnitude": 300.0, "colliderMask": mask},
+        sprite("Circle", [1.2, 1.2], "#FFF59DCC", 60, layer="Effects"),
+        {"type": "DestroyInTime", "timeToDesactive": 8},
+    ]}
+
+
+def charge_parts(path, colour):
+    return [
+        {"name": "ChargeBar", "position": [0, 0, -0.1], "components": [
+            {"type": "LineRenderer", "useWorldSpace": False, "positions": [[0, 0, 0], [0, 0, 0]],
+             "startWidth": 0.09, "endWidth": 0.09, "startColor": colour, "endColor": colour, "sortingOrder": 45,
+             "sortingLayer": "Weapons"}]},
+        {"name": "Gaz", "active": False, "position": [0, 0.35, 0.05], "components": [
+            sprite("Capsule", [0.28, 0.7], "#FF9800", 39),
+            {"type": "ParticleEmitter", "rateOverTime": 60.0, "lifetime": 0.25, "startSpeed": 4.0, "startSize": 0.18,
+             "startColor": "#FFC107", "endColor": "#FF572200"}]},
+    ]
+
+
+def weapon_object(number, name, cls, look, side2, path, impact_path=None):
+    length, width, colour, head, mass = look
+    layer = SIDE2_WEAPON if side2 else SIDE1_WEAPON
+    kind = cls if cls in ("Sword", "Hammer") else "StandIn"
+    feel = FEEL[kind]
+    comps = [
+        {"type": "Rigidbody2D", "mass": mass, "angularDrag": 0.6 if kind == "Hammer" else 0.2, "bullet": True},
+        {"type": "BoxCollider2D", "offset": [0, -length / 2 - 0.1], "size": [max(width, 0.14), length]},
+        sprite("Box", [width, length], colour, 40, [0, -length / 2 - 0.1]),
+        {"type": "HingeJoint2D", "anchor": [0, 0]},
+        hit_model(feel, side2, impact_path),
+        {"type": "ArmeRouge" if side2 else "ArmeBleu", "num": number},
+    ]
+    children = [{"name": "Grip", "position": [0, -0.05, -0.01],
+                 "components": [sprite("Box", [0.16, 0.32], "#5D4037", 41)]}]
+    if head:
+        children.append({"name": "Head", "tag": "arme", "layer": layer, "position": [0, -length - 0.1],
+                         "components": [{"type": "BoxCollider2D", "size": head},
+                                        sprite("RoundedBox", head, "#616161" if kind == "Hammer" else colour, 42)]})
+    if kind in ("Sword", "Hammer"):
+        children.append({"name": "Guard", "position": [0, -0.22, -0.01],
+                         "components": [sprite("Box", [0.55, 0.1], "#FFC107", 41)]})
+        children += charge_parts(path, "#00E5FF" if not side2 else "#FF5252")
+        weapon = {"type": kind, "PlayerOneOrTwo": side2, "maniment": feel["maniment"], "speed2": feel["speed2"],
+                  "rbSword": path, "chargeBar": f"{path}/ChargeBar", "Gaz": f"{path}/Gaz",
+                  "PowerAbility": "audio/special_hammer" if kind == "Hammer" else "audio/special_sword"}
+    else:
+        weapon = {"type": "WeaponStandIn", "weaponClass": cls, "PlayerOneOrTwo": side2,
+                  "maniment": feel["maniment"], "dash": 6.0 * mass + 3.0, "PowerAbility": "audio/swing"}
+    comps.append(weapon)
+    return {"name": name, "tag": "arme", "layer": layer, "position": GRIP, "components": comps,
+            "children": children}
+
+
+def human_template(number, template, cls, look):
+    root = template
+    weapon = weapon_object(number, "Weapon", cls, look, False, f"{root}/Weapon")
+    return {"objects": [{"name": root, "tag": "arme", "components": [{"type": "Effacable"}, {"type": "armelul"}],
+                         "children": [weapon]}]}
+
+
+def arsenal_template():
+    root = "Arsenal"
+    impact = f"{root}/Impact"
+    children = [impact_effect("Impact", True)]
+    made = set()
+    for number, template, cls, parts, look in CATALOG:
+        if not parts:
+            continue
+        main = parts[-1] if len(parts) == 2 and cls in ("Hammer", "Gauntlet", "Baguette", "Lancier", "Pioche",
+                                                          "Pinceau") else parts[0]
+        for part in parts:
+            if part == main:
+                obj = weapon_object(number, part, cls, look, True, f"{root}/{part}", impact)
+            else:
+                obj = {"name": part, "components": [{"type": "armelul"}]}
+            obj["active"] = False
+            children.append(obj)
+            made.add(part)
+    missing = [f for f in ARSENAL_FIELDS if f not in made]
+    assert not missing, missing
+    chooser = {"type": "weaponChoose"}
+    for field in ARSENAL_FIELDS:
+        chooser[field] = f"{root}/{field}"
+    for array in PROJECTILE_ARRAYS:
+        chooser[array] = []
+    return {"objects": [{"name": root, "components": [chooser, {"type": "armurerie"}], "children": children}]}
+
+
+def effects_manager_template():
+    root = "EffectsManager"
+    return {"objects": [{"name": root, "components": [{"type": "CustomEffectsManager", "collision": f"{root}/Impact"}],
+                         "children": [impact_effect("Impact", False)]}]}
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    out = os.path.join(assets, "templates", "weapons")
+    os.makedirs(out, exist_ok=True)
+    files = {"EnemyArsenal": arsenal_template(), "EffectsManager": effects_manager_template()}
+    for number, template, cls, parts, look in CATALOG:
+        files[template] = human_template(number, template, cls, look)
+    for name, content in files.items():
+        path = os.path.join(out, name + ".json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(content, f, indent=1)
+            f.write("\n")
+    print("wrote", len(files), "templates to", os.path.relpath(out))
+
+
+if __name__ == "__main__":
+    main()
