@@ -6,6 +6,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/DataFolder.h"
+#include "app/EngineSystems.h"
 #include "app/FrontEnd.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/StoreFlushSystem.h"
@@ -15,8 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
+#include "services/SimulatedAdNetwork.h"
+#include "services/VelmoAnalysisManager.h"
 
 #ifndef TUMBLEKIN_DEFAULT_ASSETS
 #define TUMBLEKIN_DEFAULT_ASSETS "assets"
@@ -61,6 +66,8 @@ int App::Run() {
 
 int App::CheckContent() {
     const std::filesystem::path folder = AssetsFolder();
+    std::string layersError;
+    if (!EngineSystems::LoadLayers(folder, layersError)) err_ << "tumblekin: " << layersError << "\n";
     int faults = engine::CheckAssets(folder, err_);
     if (faults > 0) {
         err_ << "tumblekin: " << faults << (faults == 1 ? " fault" : " faults") << " in " << folder.string() << "\n";
@@ -80,6 +87,13 @@ bool App::StartUp() {
 
     if (!OpenSavedGame()) return false;
     engine::SceneFiles::Install(AssetsFolder());
+    engineSystems_ = std::make_unique<EngineSystems>();
+    std::string error;
+    if (!engineSystems_->Install(AssetsFolder(), error)) {
+        err_ << "tumblekin: " << error << "\n";
+        return false;
+    }
+    if (!ConfigureServices()) return false;
 
     if (!options_.autoplayMode.empty()) {
         autoplay_ = AutoplayDriver::Create({options_.autoplayMode, options_.matches});
@@ -94,16 +108,44 @@ bool App::StartUp() {
         frontEnd_ = std::make_unique<HeadlessFrontEnd>();
     else
         frontEnd_ = std::make_unique<WindowedFrontEnd>();
-    std::string error;
     if (!frontEnd_->Open(error)) {
         err_ << "tumblekin: " << error << "\n";
         return false;
     }
-    if (!engine::Runtime::Get().LoadSceneNow(startScene_)) {
-        err_ << "tumblekin: the start scene \"" << startScene_ << "\" cannot be loaded (see the log above)\n";
+    if (!AttachInputFiles()) return false;
+    const std::string& scene = options_.scene.empty() ? startScene_ : options_.scene;
+    if (!engine::Runtime::Get().LoadSceneNow(scene)) {
+        err_ << "tumblekin: the start scene \"" << scene << "\" cannot be loaded (see the log above)\n";
         return false;
     }
     if (autoplay_) autoplay_->Start();
+    return true;
+}
+
+// The stand-ins for the advert network and the remote settings take their
+// settings from the command line (or, for adverts, from TUMBLEKIN_ADS_CONFIG).
+bool App::ConfigureServices() {
+    std::string error;
+    bool configured = options_.adsConfig.empty() ? SimulatedAdNetwork::ConfigureFromEnvironment(&error)
+                                                 : SimulatedAdNetwork::Configure(options_.adsConfig.string(), &error);
+    if (!configured) {
+        err_ << "tumblekin: advert settings: " << error << "\n";
+        return false;
+    }
+    if (!options_.remoteSettings.empty()) VelmoAnalysisManager::SetRemoteSettingsSource(options_.remoteSettings);
+    return true;
+}
+
+bool App::AttachInputFiles() {
+    engine::InputSystem* input = frontEnd_->Input();
+    if (!options_.recordInput.empty() && !(input && input->StartRecording(options_.recordInput))) {
+        err_ << "tumblekin: cannot record input to " << options_.recordInput.string() << "\n";
+        return false;
+    }
+    if (!options_.replayInput.empty() && !(input && input->StartReplay(options_.replayInput))) {
+        err_ << "tumblekin: cannot replay input from " << options_.replayInput.string() << " (see the log above)\n";
+        return false;
+    }
     return true;
 }
 
@@ -120,6 +162,7 @@ bool App::OpenSavedGame() {
         return false;
     }
     // A store that cannot be read is moved aside by the store itself; the game starts fresh.
+    engine::Application::SetPersistentDataPath(folder);
     store_ = engine::SettingsStore::Open(folder / "settings.db");
     engine::Prefs::Use(store_.get());
     storeFlush_ = std::make_unique<StoreFlushSystem>(*store_);
@@ -149,6 +192,8 @@ int App::RunLoop() {
 void App::ShutDown() {
     // The world goes first, then the devices it used, and the saved game last so no write is lost.
     engine::Runtime::Reset();
+    if (engineSystems_) engineSystems_->Remove();
+    engineSystems_.reset();
     if (frontEnd_) frontEnd_->Close();
     frontEnd_.reset();
     autoplay_.reset();

@@ -14,6 +14,7 @@ class SettingsStore;
 namespace Tumblekin {
 
 class AutoplayDriver;
+class EngineSystems;
 class FrontEnd;
 class StoreFlushSystem;
 
@@ -43,6 +44,8 @@ private:
     int CheckContent();
     bool StartUp();
     bool OpenSavedGame();
+    bool ConfigureServices();
+    bool AttachInputFiles();
     int RunLoop();
     void ShutDown();
     std::filesystem::path AssetsFolder() const;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<StoreFlushSystem> storeFlush_;
     std::unique_ptr<AutoplayDriver> autoplay_;
+    std::unique_ptr<EngineSystems> engineSystems_;
     int framesRun_ = 0;
 };
 

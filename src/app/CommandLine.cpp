@@ -45,6 +45,11 @@ std::string CommandLine::Usage() {
            "  --check-assets        validate every content file and exit\n"
            "  --autoplay MODE       let a bot play MODE (" + PlayableModes() + ")\n"
            "  --matches N           with --autoplay: how many matches to play (default 1)\n"
+           "  --scene NAME          start in this scene (default: the consent step, then the loader)\n"
+           "  --ads-config FILE     settings of the simulated advert network (fill, latency, failures)\n"
+           "  --remote-settings SRC remote settings document: a file path or an http(s) URL\n"
+           "  --record FILE         record every frame's input to FILE\n"
+           "  --replay FILE         play recorded input back from FILE\n"
            "  --help                show this text\n";
 }
 
@@ -89,6 +94,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--data-dir", [&](const std::string& value) { options.dataDir = value; return true; }},
         {"--assets", [&](const std::string& value) { options.assetsDir = value; return true; }},
         {"--screenshot", [&](const std::string& value) { options.screenshot = value; return true; }},
+        {"--scene", [&](const std::string& value) { options.scene = value; return true; }},
+        {"--ads-config", [&](const std::string& value) { options.adsConfig = value; return true; }},
+        {"--remote-settings", [&](const std::string& value) { options.remoteSettings = value; return true; }},
+        {"--record", [&](const std::string& value) { options.recordInput = value; return true; }},
+        {"--replay", [&](const std::string& value) { options.replayInput = value; return true; }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &options.headless}, {"--check-assets", &options.checkAssets}, {"--help", &options.help}};
@@ -130,6 +140,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!options.screenshot.empty() && !options.frames) {
         error = "--screenshot needs --frames N (the frame to capture)";
+        return std::nullopt;
+    }
+    if (!options.recordInput.empty() && !options.replayInput.empty()) {
+        error = "--record and --replay cannot be used together";
         return std::nullopt;
     }
     if (matchesGiven && options.autoplayMode.empty()) {

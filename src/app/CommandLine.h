@@ -22,6 +22,11 @@ public:
     std::filesystem::path screenshot;  // with frames: save a PNG after the last frame
     std::string autoplayMode;          // empty: the player plays
     int matches = 1;
+    std::string scene;                   // empty: the game's own start-up chain
+    std::filesystem::path adsConfig;     // settings of the simulated advert network
+    std::string remoteSettings;          // file path or http(s) URL of the remote settings document
+    std::filesystem::path recordInput;   // write every frame's input here
+    std::filesystem::path replayInput;   // play a recorded input file back
     bool help = false;
 
     // args without the program name. nullopt with `error` naming the bad option.

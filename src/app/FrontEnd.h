@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class InputSystem;
+}
+
 namespace Tumblekin {
 
 // What differs between a windowed and a headless run: the devices (window,
@@ -19,6 +23,8 @@ public:
     // The player closed the window (or the game asked to quit).
     virtual bool QuitRequested() const = 0;
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+    // The input source (recording and replay attach to it); null before Open.
+    virtual engine::InputSystem* Input() = 0;
 };
 
 }  // namespace Tumblekin

@@ -28,6 +28,8 @@ public:
     bool QuitRequested() const override;
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
+    engine::InputSystem* Input() override { return input_.get(); }
+
 private:
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::AudioSystem> audio_;

@@ -29,6 +29,8 @@ public:
     void HandleWindowEvents();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
+    engine::InputSystem* Input() override { return input_.get(); }
+
 private:
     using Clock = std::chrono::steady_clock;
     std::unique_ptr<engine::Window> window_;

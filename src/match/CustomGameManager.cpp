@@ -167,6 +167,13 @@ float EaseInBack(float t) {
 
 // ------------------------------------------------------------------ start-up and the menu
 
+// Every reloaded main scene brings a copy of the manager with its whole interface; the copy
+// goes at the end of the frame, but it must not be drawn over the real one until then.
+void CustomGameManager::Awake() {
+    GenericSingletonClass<CustomGameManager>::Awake();
+    if (isDuplicate()) gameObject().SetActive(false);
+}
+
 void CustomGameManager::Start() {
     Vibration::Init();
     // The level bar is a filled image whatever the scene says: its fill is the experience.
@@ -232,7 +239,9 @@ engine::Routine CustomGameManager::ShowMenuMapOnNewArena() {
 void CustomGameManager::UpdateCash() {
     engine::UIText* text = cash.Get();
     if (!text) return;
-    if (auto* counter = text->GetComponent<CashCountAnimator>()) {
+    // A hidden counter cannot count; it simply shows the amount.
+    auto* counter = text->GetComponent<CashCountAnimator>();
+    if (counter && text->gameObject().activeInHierarchy()) {
         counter->UpdateText(C::cash);
     } else {
         text->SetText(std::to_string(C::cash));
@@ -403,9 +412,9 @@ void CustomGameManager::OnGameOver(bool isWin) {
 void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
     C::cash += coins;
     engine::Prefs::SetInt(StoreKeys::Cash, C::cash);
-    UpdateCash();
-    // The bar's bounce has to be on screen.
+    // The coin count and the bar's bounce have to be on screen.
     Show(header, true);
+    UpdateCash();
     GainExp(xp);
 }
 

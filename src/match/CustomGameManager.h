@@ -110,6 +110,7 @@ public:
     // Where the scrolling menu content rests when the menu opens.
     static constexpr engine::Vec3 kContentRestPosition{0.0f, -998.0f, 0.0f};
 
+    void Awake() override;
     void Start() override;
 
     // Mode buttons.

@@ -122,6 +122,7 @@ TEST_F(ArenaSetup, EachModeBuildsAMapFromItsOwnList) {
                                                            {&M::StartSurvivalSquidGame, "SurvivalSquid"}};
     for (auto [entry, map] : cases) {
         StartMatch(entry);
+        ASSERT_TRUE(Arena() && Arena()->activeMap) << map;
         EXPECT_EQ(Arena()->activeMap->name, map);
     }
 }

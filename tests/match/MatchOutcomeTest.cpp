@@ -51,7 +51,7 @@ TEST_F(MatchOutcome, AWinShowsThePanelAfterOneSecondAndSetsUpTheNextLevelAfterTh
     EXPECT_TRUE(Shown(Manager()->win));
     EXPECT_EQ(engine::Runtime::Get().SceneLoadCount(), loads);
     Seconds(2.0);
-    WaitForArena();
+    WaitForArena(loads);
     EXPECT_GT(engine::Runtime::Get().SceneLoadCount(), loads);
     EXPECT_FALSE(Manager()->isGameOver);
     EXPECT_FALSE(Manager()->gameStarted);
@@ -80,7 +80,7 @@ TEST_F(MatchOutcome, ALossPaysTheConsolationAndReplaysWithoutThePanel) {
     Seconds(1.9);
     EXPECT_EQ(engine::Runtime::Get().SceneLoadCount(), loads);
     Seconds(0.2);
-    WaitForArena();
+    WaitForArena(loads);
     EXPECT_GT(engine::Runtime::Get().SceneLoadCount(), loads);
     EXPECT_FALSE(Shown(Manager()->lose));
     EXPECT_EQ(Manager()->currentGameMode, Constants::TwoPlayerMode);
@@ -160,8 +160,9 @@ TEST_F(MatchOutcome, EveryWinTogglesTheSkinnedOpponent) {
         Manager()->StartGamePlay();
         DefeatAllEnemies();
         EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::SpecailSkin), expected);
+        const int loads = engine::Runtime::Get().SceneLoadCount();
         Seconds(3.1);
-        WaitForArena();
+        WaitForArena(loads);
     }
 }
 

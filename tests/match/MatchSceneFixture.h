@@ -73,11 +73,16 @@ protected:
     // Presses a mode button and waits for the frozen arena.
     template <class Entry> void StartMatch(Entry entry) {
         ASSERT_NE(Manager(), nullptr);
+        const int loads = engine::Runtime::Get().SceneLoadCount();
         (Manager()->*entry)();
-        WaitForArena();
+        WaitForArena(loads);
     }
-    static void WaitForArena() {
-        for (int i = 0; i < 10 && !(Arena() && Arena()->Player1); ++i) Frames(1);
+    // Waits for the arena of a scene loaded after `loadsBefore` loads to hold its fighters.
+    static void WaitForArena(int loadsBefore) {
+        auto ready = [loadsBefore] {
+            return engine::Runtime::Get().SceneLoadCount() > loadsBefore && Arena() && Arena()->Player1;
+        };
+        for (int i = 0; i < 10 && !ready(); ++i) Frames(1);
         Frames(1);  // the fighters' own start
     }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "WindowNative.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
@@ -21,6 +22,10 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::Create(Window& window,
         error = std::string("cannot draw in the game window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("drawing with SDL's ") + info.name + " renderer" +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync on" : ""));
     return std::unique_ptr<WindowRenderBackend>(new WindowRenderBackend(renderer));
 }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: cameras still unregister while the runtime tears down at exit.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 const ComponentRegistration<Camera> kCamera("Camera", [](auto& f) {

@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 std::vector<OverlayDrawSource*>& Sources() {
-    static std::vector<OverlayDrawSource*> sources;
-    return sources;
+    // Never destroyed: canvases still unregister while the runtime tears down at exit.
+    static auto* sources = new std::vector<OverlayDrawSource*>();
+    return *sources;
 }
 }  // namespace
 

@@ -27,9 +27,13 @@ std::unique_ptr<RenderSystem> RenderSystem::CreateHeadless() {
     return std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
 }
 
-void RenderSystem::Render() {
+void RenderSystem::BeginFrame() {
     const Vec2 output = backend_->outputSize();
     Screen::SetSize(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
+void RenderSystem::Render() {
+    BeginFrame();
     if (!backend_->wantsDrawList()) return;
     BuildDrawList(list_, Screen::size());
     backend_->Draw(list_);

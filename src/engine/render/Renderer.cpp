@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+    // Never destroyed: renderers still unregister while the runtime tears down at exit.
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
 }
 unsigned long gNextCreationIndex = 1;
 }  // namespace

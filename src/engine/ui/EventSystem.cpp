@@ -19,8 +19,8 @@ struct PointerState {
 };
 
 std::map<int, PointerState>& Pointers() {
-    static std::map<int, PointerState> pointers;
-    return pointers;
+    static auto* pointers = new std::map<int, PointerState>();  // outlives every system at exit
+    return *pointers;
 }
 
 template <class Interface> bool HasHandler(const GameObject& object) {

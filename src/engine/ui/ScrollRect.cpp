@@ -14,7 +14,6 @@ const ComponentRegistration<ScrollRect> kScrollRect("ScrollRect", [](auto& f) {
     f.Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)
         .Field("vertical", &ScrollRect::vertical)
-        .Field("horizontal", &ScrollRect::horizontal)
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);

@@ -37,8 +37,9 @@ struct TweenState {
 };
 
 std::vector<std::unique_ptr<TweenState>>& Tweens() {
-    static std::vector<std::unique_ptr<TweenState>> tweens;
-    return tweens;
+    // Never destroyed: the runner clears it while the runtime tears down at exit.
+    static auto* tweens = new std::vector<std::unique_ptr<TweenState>>();
+    return *tweens;
 }
 int gNextId = 1;
 

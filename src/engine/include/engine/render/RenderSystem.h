@@ -30,6 +30,8 @@ public:
     static std::unique_ptr<RenderSystem> CreateHeadless();
 
     int Order() const override { return 100; }
+    // Publishes the target's size as Screen before anything lays out this frame.
+    void BeginFrame() override;
     void Render() override;
 
     int framesDrawn() const { return framesDrawn_; }

@@ -16,8 +16,7 @@ public:
 
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
-    bool vertical = true;
-    bool horizontal = false;
+    bool vertical = true;  // lists scroll up and down only
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
     float scrollSensitivity = 1.0f;

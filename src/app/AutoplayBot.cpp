@@ -1,0 +1,209 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "fighters/Player.h"
+#include "fighters/RightJoystickTouchContoller.h"
+#include "state/StoreKeys.h"
+
+namespace Tumblekin {
+namespace {
+
+// The bot registers itself with the app: --autoplay works in every build that links it.
+const bool kInstalled = [] {
+    AutoplayDriver::Install([](const AutoplayDriver::Request& request) -> std::unique_ptr<AutoplayDriver> {
+        return std::make_unique<AutoplayBot>(request, std::cout);
+    });
+    return true;
+}();
+
+// Dialogs a person answers without thinking: consent yes, rating later, the advert's close button.
+const char* const kDialogAnswers[] = {"Consent", "Later", "Close", "Retry"};
+constexpr int kFramesBetweenTaps = 20;
+
+int Coins() { return engine::Prefs::GetInt(StoreKeys::Cash, 0); }
+int Level() { return engine::Prefs::GetInt(StoreKeys::PlayerLevel, 1); }
+
+bool Visible(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Request request, std::ostream& out) : request_(std::move(request)), out_(out) {}
+
+AutoplayBot::~AutoplayBot() { engine::Runtime::Get().RemoveSystem(this); }
+
+void AutoplayBot::Start() { engine::Runtime::Get().AddSystem(this); }
+
+std::string AutoplayBot::ModeButtonName(const std::string& mode) {
+    if (mode == "TwoPlayerMode") return "PlayDuel";
+    if (mode == "ThreePlayerMode") return "ThreePlayers";
+    if (mode == "FourPlayerMode") return "FourPlayers";
+    if (mode == "BossMode") return "Boss";
+    if (mode == "SurvivalMode") return "Survival";
+    return mode;  // SquidGame, Sprunki
+}
+
+std::string AutoplayBot::MatchLine(const std::string& mode, bool won, double gameSeconds, int cashBefore,
+                                   int cashAfter, int levelBefore, int levelAfter) {
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(2);
+    line << "{\"mode\":\"" << mode << "\",\"outcome\":\"" << (won ? "win" : "loss") << "\",\"game_seconds\":"
+         << gameSeconds << ",\"cash_before\":" << cashBefore << ",\"cash_after\":" << cashAfter
+         << ",\"level_before\":" << levelBefore << ",\"level_after\":" << levelAfter << "}";
+    return line.str();
+}
+
+engine::Button* AutoplayBot::VisibleButton(const std::string& name, bool interactable) {
+    for (engine::Button* button : engine::Runtime::Get().FindObjectsOfType<engine::Button>())
+        if (button->gameObject().name == name && (!interactable || button->IsInteractable())) return button;
+    return nullptr;
+}
+
+// A tap where the button is drawn, as a finger would.
+bool AutoplayBot::Tap(const std::string& buttonName) {
+    engine::Button* button = VisibleButton(buttonName);
+    if (!button) return false;
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    ReleaseFinger();
+    const int finger = engine::ScriptedInput::Press(rect->GetScreenRect().Center());
+    engine::ScriptedInput::Release(finger);
+    tapCooldown_ = kFramesBetweenTaps;
+    return true;
+}
+
+void AutoplayBot::EndFrame() {
+    ++frames_;
+    if (std::getenv("TUMBLEKIN_BOT_TRACE") && frames_ % 120 == 0) {
+        std::cerr << "bot frame " << frames_ << " phase " << static_cast<int>(phase_) << " scene "
+                  << engine::Runtime::Get().ActiveSceneName() << " buttons:";
+        for (engine::Button* b : engine::Runtime::Get().FindObjectsOfType<engine::Button>())
+            std::cerr << " " << b->gameObject().name << (b->IsInteractable() ? "" : "(off)");
+        std::cerr << "\n";
+    }
+    if (tapCooldown_ > 0) {
+        --tapCooldown_;
+        return;
+    }
+    if (Finished()) return;
+    if (AnswerDialogs()) return;
+    switch (phase_) {
+        case Phase::Menu: PressMenuButton(); break;
+        case Phase::Fighting: Fight(); break;
+        case Phase::Result: WatchForResult(); break;
+    }
+}
+
+bool AutoplayBot::AnswerDialogs() {
+    for (const char* answer : kDialogAnswers)
+        if (Tap(answer)) return true;
+    return false;
+}
+
+void AutoplayBot::PressMenuButton() {
+    cashBefore_ = Coins();
+    levelBefore_ = Level();
+    const engine::GameObject* menu = engine::Runtime::Get().Find("GameManager/Canvas/MainMenu");
+    // The game's own flow may go straight on to the next level without the menu.
+    if (Visible(menu) ? !Tap(ModeButtonName(request_.mode)) : !engine::Runtime::Get().FindObjectOfType<Player>()) return;
+    phase_ = Phase::Fighting;
+    matchStart_ = -1.0;
+}
+
+void AutoplayBot::Fight() {
+    WatchForResult();
+    if (phase_ != Phase::Fighting) return;
+    auto* stick = engine::Runtime::Get().FindObjectOfType<RightJoystickTouchContoller>();
+    engine::RectTransform* background = stick ? stick->rightJoystickBackgroundImage.Get() : nullptr;
+    if (!background) return;
+    if (matchStart_ < 0.0) matchStart_ = engine::Time::time();
+    const engine::Rect screen = background->GetScreenRect();
+    SteerStick(screen.Center(), screen.width * 0.25f);
+}
+
+// Aims from the human fighter at the nearest opponent, wobbling, and lets go every so often: a
+// release with the finger up is what fires a special.
+void AutoplayBot::SteerStick(engine::Vec2 centre, float radius) {
+    if (releaseFrames_ > 0) {
+        --releaseFrames_;
+        ReleaseFinger();
+        return;
+    }
+    Player* human = nullptr;
+    std::vector<Player*> others;
+    for (Player* fighter : engine::Runtime::Get().FindObjectsOfType<Player>()) {
+        if (fighter->transform().root() && fighter->transform().root()->gameObject().CompareTag("Player1"))
+            human = fighter;
+        else
+            others.push_back(fighter);
+    }
+    engine::Vec2 aim{1.0f, 0.0f};
+    if (human && human->Torso2) {
+        const engine::Vec2 from = human->Torso2->transform().position().xy();
+        float best = 1e30f;
+        for (Player* other : others) {
+            if (!other->Torso2) continue;
+            const engine::Vec2 offset = other->Torso2->transform().position().xy() - from;
+            if (offset.SqrLength() < best) {
+                best = offset.SqrLength();
+                aim = offset.Normalized();
+            }
+        }
+    }
+    wobble_ += engine::Random::Range(-0.25f, 0.25f);
+    wobble_ = std::clamp(wobble_, -1.0f, 1.0f);
+    aim = aim.Rotated(wobble_ * 35.0f + 25.0f * std::sin(static_cast<float>(frames_) * 0.15f));
+    const engine::Vec2 point = centre + aim * (radius * 0.95f);
+    if (finger_ < 0) {
+        finger_ = engine::ScriptedInput::Press(centre);
+        holdFrames_ = engine::Random::Range(60, 240);
+    }
+    engine::ScriptedInput::Move(finger_, point);
+    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Range(3, 12);
+}
+
+void AutoplayBot::ReleaseFinger() {
+    if (finger_ < 0) return;
+    engine::ScriptedInput::Release(finger_);
+    finger_ = -1;
+}
+
+// The end of a match shows on the screen: the win or the lose panel.
+void AutoplayBot::WatchForResult() {
+    const engine::GameObject* win = engine::Runtime::Get().Find("GameManager/Canvas/Win");
+    const engine::GameObject* lose = engine::Runtime::Get().Find("GameManager/Canvas/Lose");
+    const engine::GameObject* survival = engine::Runtime::Get().Find("GameManager/Canvas/Survival");
+    if (phase_ == Phase::Fighting) {
+        if (Visible(win)) FinishMatch(true);
+        else if (Visible(lose) || Visible(survival)) FinishMatch(false);
+        return;
+    }
+    // Result shown: wait for the game's own flow to leave it (reload, next level or the menu).
+    if (!Visible(win) && !Visible(lose) && !Visible(survival)) phase_ = Phase::Menu;
+    else if (Visible(survival)) Tap("RetryButton");
+}
+
+void AutoplayBot::FinishMatch(bool won) {
+    ReleaseFinger();
+    const double seconds = matchStart_ < 0.0 ? 0.0 : engine::Time::time() - matchStart_;
+    out_ << MatchLine(request_.mode, won, seconds, cashBefore_, Coins(), levelBefore_, Level()) << std::endl;
+    ++matchesDone_;
+    phase_ = Phase::Result;
+}
+
+}  // namespace Tumblekin

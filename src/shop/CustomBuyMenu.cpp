@@ -1,0 +1,254 @@
+#include "shop/CustomBuyMenu.h"
+
+#include "audio/GlobalAudioPlayer.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIActions.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "match/CustomGameManager.h"
+#include "services/PluginCallBacksManager.h"
+#include "shop/CustomColorCustomization.h"
+#include "shop/CustomPlayerCustomization.h"
+#include "shop/CustomSkinCustomization.h"
+#include "shop/CustomWeaponCustomization.h"
+#include "shop/NoticeSpawner.h"
+#include "shop/PlayerPreview.h"
+#include "state/CustomConstants.h"
+#include "state/StoreKeys.h"
+
+namespace Tumblekin {
+namespace {
+
+using M = CustomBuyMenu;
+
+const engine::ComponentRegistration<M> kCustomBuyMenu("CustomBuyMenu", [](auto& f) {
+    f.Field("weaponMenu", &M::weaponMenu)
+        .Field("weaponHeading", &M::weaponHeading)
+        .Field("weaponHeadingText", &M::weaponHeadingText)
+        .Field("randomWeapon", &M::randomWeapon)
+        .Field("weapons", &M::weapons)
+        .Field("skinsMenu", &M::skinsMenu)
+        .Field("skinHeading", &M::skinHeading)
+        .Field("skinHeadingText", &M::skinHeadingText)
+        .Field("noneSkin", &M::noneSkin)
+        .Field("skins", &M::skins)
+        .Field("PlayerSelection", &M::PlayerSelection)
+        .Field("PlayerHeading", &M::PlayerHeading)
+        .Field("PlayerHeadingText", &M::PlayerHeadingText)
+        .Field("customPlayer", &M::customPlayer)
+        .Field("randomColor", &M::randomColor)
+        .Field("colors", &M::colors)
+        .Field("headingTextColor", &M::headingTextColor)
+        .Field("headingSelectedSprite", &M::headingSelectedSprite)
+        .Field("headingNormalSprite", &M::headingNormalSprite)
+        .Field("cashRewardBtn", &M::cashRewardBtn)
+        .Field("RandomDice", &M::RandomDice)
+        .Field("testingMenu", &M::testingMenu)
+        .Field("testingCount", &M::testingCount)
+        .Field("testingStep1", &M::testingStep1)
+        .Field("testingStep2", &M::testingStep2)
+        .Field("testingTarget", &M::testingTarget);
+});
+
+const bool kActionsRegistered = [] {
+    using engine::UIActions;
+    UIActions::Register<M>("OpenWeaponsMenu", &M::OpenWeaponsMenu);
+    UIActions::Register<M>("OpenSkinsMenu", &M::OpenSkinsMenu);
+    UIActions::Register<M>("OpenColorsMenu", &M::OpenColorsMenu);
+    UIActions::Register<M>("OnCloseBuyMenu", &M::OnCloseBuyMenu);
+    UIActions::Register<M>("UnlockRandomWeaponCash", &M::UnlockRandomWeaponCash);
+    UIActions::Register<M>("UnlockRandomWeaponAds", &M::UnlockRandomWeaponAds);
+    UIActions::Register<M>("UnlockRandomWeapon", &M::UnlockRandomWeapon);
+    UIActions::Register<M>("UnlockRandomSkin", &M::UnlockRandomSkin);
+    UIActions::Register<M>("UnlockRandomColor", &M::UnlockRandomColor);
+    UIActions::Register<M>("OnClickWatchAdCashReward", &M::OnClickWatchAdCashReward);
+    UIActions::Register<M>("GetCash", &M::GetCash);
+    UIActions::Register<M>("EnableCashRewardBtn", &M::EnableCashRewardBtn);
+    UIActions::Register<M>("EnableButtons", &M::EnableButtons);
+    UIActions::Register<M>("OnClickTesting1", &M::OnClickTesting1);
+    UIActions::Register<M>("OnClickTesting2", &M::OnClickTesting2);
+    UIActions::Register<M>("OnClickTestingAddCoins", &M::OnClickTestingAddCoins);
+    UIActions::Register<M>("OnClickCloseTesting", &M::OnClickCloseTesting);
+    return true;
+}();
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+template <class Card> void RebuildAll(const std::vector<engine::Handle<Card>>& cards) {
+    for (const auto& card : cards)
+        if (Card* c = card.Get()) c->UpdateSettings();
+}
+
+void CopyLook(const engine::UIImage* style, engine::UIImage* heading) {
+    if (!style || !heading) return;
+    heading->shape = style->shape;
+    heading->sprite = style->sprite;
+    heading->color = style->color;
+    heading->cornerRadius = style->cornerRadius;
+    heading->outlineColor = style->outlineColor;
+    heading->outlineWidth = style->outlineWidth;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ opening and closing
+
+void CustomBuyMenu::OnEnable() {
+    if (PlayerPreview* preview = PlayerPreview::Current()) preview->ShowPlayer();
+}
+
+// The preview fighter belongs to the open shop; whatever closes the shop takes it away.
+void CustomBuyMenu::OnDisable() {
+    if (PlayerPreview* preview = PlayerPreview::Current()) preview->HidePlayer();
+}
+
+void CustomBuyMenu::UpdateCustomizationCards() {
+    RebuildAll(weapons);
+    RebuildAll(skins);
+    RebuildAll(colors);
+    RebuildAll(customPlayer);
+}
+
+void CustomBuyMenu::OnCloseBuyMenu() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    gameObject().SetActive(false);
+    if (PlayerPreview* preview = PlayerPreview::Current()) preview->HidePlayer();
+    if (CustomGameManager* manager = CustomGameManager::Existing()) Show(manager->mainMenu, true);
+}
+
+// ------------------------------------------------------------------ tabs
+
+void CustomBuyMenu::OpenWeaponsMenu() { OpenMenu(weaponMenu.Get(), weaponHeading.Get(), weaponHeadingText.Get()); }
+void CustomBuyMenu::OpenSkinsMenu() { OpenMenu(skinsMenu.Get(), skinHeading.Get(), skinHeadingText.Get()); }
+void CustomBuyMenu::OpenColorsMenu() {
+    OpenMenu(PlayerSelection.Get(), PlayerHeading.Get(), PlayerHeadingText.Get());
+}
+
+void CustomBuyMenu::OpenMenu(engine::GameObject* panel, engine::UIImage* heading, engine::UIText* headingText) {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    for (engine::GameObject* tab : {weaponMenu.Get(), skinsMenu.Get(), PlayerSelection.Get()})
+        if (tab) tab->SetActive(tab == panel);
+    for (engine::UIImage* image : {weaponHeading.Get(), skinHeading.Get(), PlayerHeading.Get()})
+        CopyLook(image == heading ? headingSelectedSprite.Get() : headingNormalSprite.Get(), image);
+    for (engine::UIText* label : {weaponHeadingText.Get(), skinHeadingText.Get(), PlayerHeadingText.Get()})
+        if (label) label->color = label == headingText ? engine::Color::White() : headingTextColor;
+}
+
+// ------------------------------------------------------------------ random unlocks
+
+template <class Card>
+std::vector<CustomizationCard*> CustomBuyMenu::Eligible(const std::vector<engine::Handle<Card>>& list) {
+    std::vector<CustomizationCard*> eligible;
+    for (const auto& card : list)
+        if (Card* c = card.Get(); c && c->IsEligibleForRandomUnlock()) eligible.push_back(c);
+    return eligible;
+}
+
+template <class Card> void CustomBuyMenu::UnlockOneOf(const std::vector<engine::Handle<Card>>& list) {
+    const std::vector<CustomizationCard*> eligible = Eligible(list);
+    if (eligible.empty()) return;
+    eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))]->UnlockCard();
+}
+
+void CustomBuyMenu::UnlockRandomWeapon() { UnlockOneOf(weapons); }
+void CustomBuyMenu::UnlockRandomSkin() { UnlockOneOf(skins); }
+void CustomBuyMenu::UnlockRandomColor() { UnlockOneOf(colors); }
+
+bool CustomBuyMenu::IsPaidWeaponAvailable() const { return !Eligible(weapons).empty(); }
+bool CustomBuyMenu::IsPaidSkinAvailable() const { return !Eligible(skins).empty(); }
+bool CustomBuyMenu::IsPaidColorAvailable() const { return !Eligible(colors).empty(); }
+
+void CustomBuyMenu::UnlockRandomWeaponCash() {
+    if (!IsPaidWeaponAvailable()) return;
+    if (CustomConstants::cash < kRandomWeaponPrice) {
+        NoticeSpawner::Spawn(NoticeSpawner::kNotEnoughCoins);
+        return;
+    }
+    ChangeCash(-kRandomWeaponPrice);
+    UnlockRandomWeapon();
+}
+
+void CustomBuyMenu::UnlockRandomWeaponAds() {
+    // The prize follows the tab open at the moment of the click, not when the advert ends.
+    void (CustomBuyMenu::*reward)() = &CustomBuyMenu::UnlockRandomColor;
+    if (skinsMenu && skinsMenu->activeSelf()) {
+        reward = &CustomBuyMenu::UnlockRandomSkin;
+    } else if (weaponMenu && weaponMenu->activeSelf()) {
+        reward = &CustomBuyMenu::UnlockRandomWeapon;
+    }
+    PluginCallBacksManager::RequestRewarded(Guarded(reward), Guarded(&CustomBuyMenu::EnableButtons), this,
+                                            kReenableDelay);
+}
+
+// Nothing to give back: the random advert offer never locks its button.
+void CustomBuyMenu::EnableButtons() {}
+
+// ------------------------------------------------------------------ coins for an advert
+
+void CustomBuyMenu::OnClickWatchAdCashReward() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    if (engine::Button* button = cashRewardBtn.Get()) button->SetInteractable(false);
+    PluginCallBacksManager::RequestRewarded(Guarded(&CustomBuyMenu::GetCash),
+                                            Guarded(&CustomBuyMenu::EnableCashRewardBtn), this, kReenableDelay);
+}
+
+void CustomBuyMenu::GetCash() {
+    ChangeCash(kAdvertCashReward);
+    EnableCashRewardBtn();
+}
+
+void CustomBuyMenu::EnableCashRewardBtn() {
+    if (engine::Button* button = cashRewardBtn.Get()) button->SetInteractable(true);
+}
+
+// ------------------------------------------------------------------ developer panel
+
+void CustomBuyMenu::OnClickTesting1() { AddTestingStep(testingStep1); }
+void CustomBuyMenu::OnClickTesting2() { AddTestingStep(testingStep2); }
+
+void CustomBuyMenu::AddTestingStep(int step) {
+    testingCount += step;
+    if (testingCount > testingTarget) testingCount = 0;  // a wrong sequence starts over
+    if (testingCount != testingTarget) return;
+    for (const auto& object : testingMenu) Show(object, true);
+    CustomConstants::isTestingInProgress = true;
+}
+
+void CustomBuyMenu::OnClickTestingAddCoins() { ChangeCash(kAdvertCashReward); }
+
+void CustomBuyMenu::OnClickCloseTesting() {
+    for (const auto& object : testingMenu) Show(object, false);
+    testingCount = 0;
+    CustomConstants::isTestingInProgress = false;
+}
+
+// ------------------------------------------------------------------ helpers
+
+void CustomBuyMenu::RestartRandomDice() {
+    if (engine::GameObject* dice = RandomDice.Get()) {
+        dice->SetActive(false);
+        dice->SetActive(true);
+    }
+}
+
+void CustomBuyMenu::HideRandomDice() { Show(RandomDice, false); }
+
+std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
+    return [self = engine::Handle<CustomBuyMenu>(this), action] {
+        if (CustomBuyMenu* menu = self.Get()) (menu->*action)();
+    };
+}
+
+void CustomBuyMenu::ChangeCash(int amount) {
+    CustomConstants::cash += amount;
+    engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
+    if (CustomGameManager* manager = CustomGameManager::Existing()) manager->UpdateCash();
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,54 @@
+#include "shop/CustomPlayerCustomization.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIText.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/UIActions.h"
+#include "engine/ui/UIImage.h"
+#include "services/GameAnalyticsManager.h"
+#include "shop/CustomBuyMenu.h"
+#include "shop/CustomColorCustomization.h"
+#include "state/CustomConstants.h"
+#include "state/StoreKeys.h"
+
+namespace Tumblekin {
+namespace {
+
+using Card = CustomPlayerCustomization;
+
+const engine::ComponentRegistration<Card> kCustomPlayerCustomization("CustomPlayerCustomization", [](auto& f) {
+    DescribeCardFields<Card>(f);
+    f.Field("playerIcon", &Card::playerIcon);
+});
+
+const bool kActionsRegistered = [] {
+    engine::UIActions::Register<Card>("UpdatePlayer", &Card::UpdatePlayer);
+    return true;
+}();
+
+}  // namespace
+
+bool Card::IsCurrentSelection() const { return Number() && *Number() == CustomConstants::PlayerSelected; }
+
+void Card::DisableAllActiveCards() {
+    if (CustomBuyMenu* menu = Menu(*this)) {
+        HideMarksOf(menu->customPlayer);
+        HideMarksOf(menu->colors);
+    }
+}
+
+void Card::UpdatePlayer() {
+    PlayClick();
+    DisableAllActiveCards();
+    HidePriceBadges();
+    SetSelectedMark(true);
+    CustomConstants::PlayerSelected = NumberOrZero();
+    RebuildPreview();
+    engine::Prefs::SetInt(StoreKeys::SkinPlayer, CustomConstants::AccesorieB);
+    engine::Prefs::SetInt(StoreKeys::PremiumSkinPlayer, CustomConstants::PlayerSelected);
+}
+
+void Card::ReportUnlock(int number) const { GameAnalyticsManager::PlayerUnlocked(number); }
+
+}  // namespace Tumblekin

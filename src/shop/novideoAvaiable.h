@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// A short notice ("no video available", "not enough coins") that fades out on real time, so it
+// also fades while a match is paused, and removes itself after 1.7 s of game time.
+class novideoAvaiable : public engine::Component {
+public:
+    static constexpr float kFirstAlpha = 0.7f;
+    static constexpr float kFirstFadeSeconds = 0.2f;
+    static constexpr float kFadeOutSeconds = 1.5f;
+    static constexpr float kLifeSeconds = 1.7f;
+
+    const char* TypeName() const override { return "novideoAvaiable"; }
+
+    engine::Handle<engine::UIImage> Panel;
+    engine::Handle<engine::UIText> Description;
+
+    void OnEnable() override;
+
+private:
+    void FadeTo(float alpha, float seconds);
+
+    engine::TweenHandle panelFade_;
+    engine::TweenHandle descriptionFade_;
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "weapons/RangedWeapon.h"
+
+namespace engine {
+class LineRenderer;
+class Transform;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// The bow: while the player aims it draws and shoots an arrow every 50 steps; its special, on its
+// own cooldown `CooldownUlt`, is a ghost dash of the whole fighter along the last aim.
+class Arc : public RangedWeapon {
+public:
+    const char* TypeName() const override { return "Arc"; }
+
+    EffectObjects::Pool SuperBullet;  // the arrows
+    engine::Handle<engine::GameObject> PlayerParent;
+    engine::Handle<engine::Rigidbody2D> AvantBras;
+    engine::Handle<engine::Rigidbody2D> Bras;
+    engine::Handle<engine::Rigidbody2D> Corps;
+    engine::Vec2 BulletSpeed;
+    float Speed = 20.0f;
+    float dash = 30.0f;
+    int CoolDownShoot = 0;
+    int CooldownUlt = 0;
+    engine::Handle<engine::LineRenderer> fil;  // the bow string
+    engine::Handle<engine::Transform> AttachFil1;
+    engine::Handle<engine::Transform> AttachFil2;
+
+    static constexpr int kUltCooldown = 200;
+    static constexpr int kGhostEndsAt = 140;
+    static constexpr int kDrawSoundAt = 35;
+    static constexpr int kShotInterval = 50;
+    static constexpr int kShotSpacing = 30;
+    static constexpr float kArrowBoost = 1.23f;
+
+    void Start() override;
+    void LateUpdate() override;
+
+protected:
+    bool Gated() const override { return true; }
+    ArmForce ArmForceTiming() const override { return ArmForce::After; }
+    void Counters() override;
+    bool TriggerOpen() const override { return CooldownUlt < 0; }
+    void Release() override;
+    void AfterTrigger(engine::Vec2 aim) override;
+    void TakeRegistryEffects() override;
+    engine::Color ReadyColour() const override;
+
+private:
+    void DrawPose(engine::Vec2 aim) const;
+    void Shoot();
+    bool Drawing() const;
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,98 @@
+#include "weapons/Baguette.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TrailRenderer.h"
+#include "weapons/CustomEffectsManager.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/MeleeSpecials.h"
+#include "weapons/WeaponFields.h"
+
+namespace Tumblekin {
+namespace {
+
+using W = Baguette;
+const engine::ComponentRegistration<W> kBaguette("Baguette", [](auto& f) {
+    DescribeWeaponFields<W>(f);
+    f.Field("StatePower", &W::StatePower)
+        .Field("arrow", &W::arrow)
+        .Field("caisse", &W::caisse)
+        .Field("Teleportation", &W::Teleportation)
+        .Field("Baguet", &W::Baguet)
+        .Field("TrailBaguette", &W::TrailBaguette)
+        .Field("speed", &W::speed)
+        .Field("PowerAbilityAttack", &W::PowerAbilityAttack)
+        .Field("PowerAbilityShield", &W::PowerAbilityShield)
+        .Field("PowerAbilityTeleport", &W::PowerAbilityTeleport);
+});
+
+}  // namespace
+
+engine::Color Baguette::PowerColour(int power) {
+    switch (power) {
+        case kAttack: return {1, 0, 0, 1};
+        case kBox: return {0, 1, 0, 1};
+        default: return {1, 0, 1, 1};
+    }
+}
+
+void Baguette::Start() {
+    DrawPower();
+    WeaponBase::Start();
+    if (HeldByHuman()) MoveOneLevelUp();
+    for (auto& box : caisse) EffectObjects::MakeSibling(box.Get(), transform());
+    EffectObjects::MakeSibling(Teleportation.Get(), transform());
+    EffectObjects::MakeSibling(arrow.Get(), transform());
+}
+
+// The wand's bolt, boxes and teleport come from the registry; the teleport is bound to the
+// human fighter by its own behaviour when it lands.
+void Baguette::TakeRegistryEffects() {
+    CustomEffectsManager* registry = MeleeSpecials::Registry();
+    if (!registry) return;
+    MeleeSpecials::TakeFromRegistry(arrow, registry->wandBullet);
+    MeleeSpecials::TakeFromRegistry(caisse, registry->wandBox);
+    MeleeSpecials::TakeFromRegistry(Teleportation, registry->wandTeleportation);
+}
+
+void Baguette::DrawPower() { StatePower = engine::Random::Range(0, kPowerCount); }
+
+void Baguette::ShowReady() {
+    if (engine::TrailRenderer* trail = TrailBaguette.Get()) trail->startColor = PowerColour(StatePower);
+    MeleeSpecials::Paint(symboleUlt.Get(), PowerColour(StatePower));
+}
+
+void Baguette::Throw(engine::GameObject* shot, engine::Vec2 relativeImpulse) {
+    MeleeSpecials::FireFrom(shot, transform());
+    MeleeSpecials::RelativeImpulse(shot, relativeImpulse);
+}
+
+void Baguette::PerformSpecial() {
+    switch (StatePower) {
+        case kAttack:
+            if (!MeleeSpecials::IsActive(arrow)) {
+                Throw(arrow.Get(), {-speed, -speed});
+                PlaySound(PowerAbilityAttack);
+            }
+            break;
+        case kBox:
+            if (engine::GameObject* box = EffectObjects::FirstInactive(caisse)) {
+                Throw(box, {-2.0f * speed, -2.0f * speed});
+                box->transform().Rotate(45.0f);
+                MeleeSpecials::MoveAlongOwnX(box, -1.0f);
+                PlaySound(PowerAbilityShield);
+            }
+            break;
+        default:
+            if (!MeleeSpecials::IsActive(Teleportation)) {
+                PlaySound(PowerAbilityTeleport);
+                Throw(Teleportation.Get(), {-speed / 1.5f, -speed / 1.5f});
+            }
+            break;
+    }
+    DrawPower();
+}
+
+}  // namespace Tumblekin

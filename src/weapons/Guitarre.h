@@ -1,0 +1,48 @@
+#pragma once
+
+#include "weapons/WeaponBase.h"
+
+namespace Tumblekin {
+
+// The guitar: before each use it is dealt one of three songs, shown by the colour of its symbol:
+// red a power chord laser, green a rising breath, purple a note that stalls whoever it meets.
+class Guitarre : public WeaponBase {
+public:
+    const char* TypeName() const override { return "Guitarre"; }
+
+    static constexpr int kAttack = 0;
+    static constexpr int kRise = 1;
+    static constexpr int kStagnate = 2;
+    static constexpr int kPowerCount = 3;
+    static constexpr int kCooldown = 150;
+    static constexpr int kFollowAbove = 60;
+    static constexpr int kLaserSteps = 80;
+
+    int StatePower = 0;
+    engine::Handle<engine::GameObject> UpSouffle;
+    engine::Handle<engine::GameObject> RandomAttackNote;
+    engine::Handle<engine::GameObject> Laser;
+    int CountLaserBlock = 0;
+    std::shared_ptr<engine::AudioClip> PowerAbilityATTACK;
+    std::shared_ptr<engine::AudioClip> PowerAbilityMONTE;
+    std::shared_ptr<engine::AudioClip> PowerAbilitySTAGNE;
+
+    static engine::Color PowerColour(int power);
+
+    void Start() override;
+
+protected:
+    ArmForce ArmForceTiming() const override { return ArmForce::Before; }
+    int SpecialCooldown() const override { return kCooldown; }
+    void ExtraCounters() override;
+    void PerformSpecial() override;
+    void TimedEffects() override;
+    engine::Color ReadyColour() const override { return PowerColour(StatePower); }
+    void TakeRegistryEffects() override;
+
+private:
+    void DrawPower();
+    void AimLaser();
+};
+
+}  // namespace Tumblekin

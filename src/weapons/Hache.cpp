@@ -1,0 +1,81 @@
+#include "weapons/Hache.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "fighters/Player.h"
+#include "weapons/CustomEffectsManager.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/MeleeSpecials.h"
+#include "weapons/WeaponFields.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<Hache> kHache("Hache", [](auto& f) {
+    DescribeWeaponFields<Hache>(f);
+    f.Field("Montagne", &Hache::Montagne)
+        .Field("Corps", &Hache::Corps)
+        .Field("Bras", &Hache::Bras)
+        .Field("Impact", &Hache::Impact)
+        .Field("PowerAbilityImpact", &Hache::PowerAbilityImpact);
+});
+
+constexpr float kStep = engine::Time::kFixedDeltaTime;
+constexpr int kSideOneWeapon = 9;
+constexpr int kSideTwoWeapon = 12;
+constexpr int kSideOneLeap = 18;
+constexpr int kSideTwoLeap = 19;
+
+}  // namespace
+
+void Hache::Start() {
+    WeaponBase::Start();
+    if (Player* fighter = Wielder()) {
+        Corps = fighter->Torso1;
+        Bras = fighter->Hand1;
+    }
+    EffectObjects::MakeSibling(Montagne.Get(), transform());
+}
+
+void Hache::TakeRegistryEffects() {
+    if (CustomEffectsManager* registry = MeleeSpecials::Registry()) MeleeSpecials::TakeFromRegistry(Montagne, registry->AxHit);
+}
+
+engine::Rigidbody2D* Hache::DrivenBody() const { return Bras.Get(); }
+
+void Hache::PerformSpecial() {
+    gameObject().SetLayer(gameObject().layer() == kSideOneWeapon ? kSideOneLeap : kSideTwoLeap);
+    MeleeSpecials::FreezeRotation(Corps.Get(), true);
+    MeleeSpecials::Paint(symboleUlt.Get(), engine::Color::White());
+    Impact = false;
+}
+
+void Hache::TimedEffects() {
+    engine::Rigidbody2D* body = Corps.Get();
+    if (Cooldown > kLeapUntil) {
+        if (body) body->AddForce({direction.x * 150.0f * kStep, 1000.0f * kStep}, engine::ForceMode2D::Impulse);
+    } else if (Cooldown > kSlamUntil && Cooldown < kLeapUntil) {
+        if (body) body->AddForce({direction.x * 150.0f * kStep, -300.0f * kStep}, engine::ForceMode2D::Impulse);
+        if (engine::Rigidbody2D* head = rb.Get()) head->AddForce({0.0f, -500.0f * kStep}, engine::ForceMode2D::Impulse);
+    }
+    if (Cooldown == kLandAt) {
+        gameObject().SetLayer(gameObject().layer() == kSideOneLeap ? kSideOneWeapon : kSideTwoWeapon);
+        MeleeSpecials::FreezeRotation(body, false);
+    }
+}
+
+// One ground shock per leap, only once the axe is on its way down.
+void Hache::OnTriggerEnter2D(engine::Collider2D& other) {
+    const engine::GameObject& struck = other.gameObject();
+    if (!struck.CompareTag("sol") && !struck.CompareTag("rebond")) return;
+    if (MeleeSpecials::IsActive(Montagne) || Cooldown < 1 || Cooldown > kLastShockAt || Impact) return;
+    PlaySound(PowerAbilityImpact);
+    EffectObjects::PlaceAt(Montagne.Get(), transform());
+    Impact = true;
+    MeleeSpecials::Show(Montagne, true);
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,122 @@
+#include "weapons/IronHand.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighters/Player.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/MeleeSpecials.h"
+#include "weapons/WeaponFields.h"
+
+namespace Tumblekin {
+namespace {
+
+using W = IronHand;
+const engine::ComponentRegistration<W> kIronHand("IronHand", [](auto& f) {
+    DescribeWeaponFields<W>(f);
+    f.Field("StatePower", &W::StatePower)
+        .Field("Corps", &W::Corps)
+        .Field("Indic", &W::Indic)
+        .Field("Flamme", &W::Flamme)
+        .Field("FlammeEffect", &W::FlammeEffect)
+        .Field("Propulsion", &W::Propulsion)
+        .Field("Laser", &W::Laser)
+        .Field("flametrow", &W::flametrow)
+        .Field("Flight", &W::Flight)
+        .Field("PowerAbilityFire", &W::PowerAbilityFire)
+        .Field("PowerAbilityFly", &W::PowerAbilityFly)
+        .Field("PowerAbilityLaser", &W::PowerAbilityLaser);
+});
+
+}  // namespace
+
+engine::Color IronHand::PowerColour(int power) {
+    switch (power) {
+        case kFlameThrower: return {1, 0, 0, 1};
+        case kFlight: return {0, 1, 0, 1};
+        default: return {1, 0, 1, 1};
+    }
+}
+
+void IronHand::Start() {
+    DrawPower();
+    WeaponBase::Start();
+    if (Player* fighter = Wielder()) {
+        DirPlayer = fighter->playerDirection;
+        Corps = fighter->Torso2;
+    }
+    for (engine::GameObject* piece : {FlammeEffect.Get(), Laser.Get()}) EffectObjects::MakeSibling(piece, transform());
+}
+
+void IronHand::DrawPower() { StatePower = engine::Random::Range(0, kPowerCount); }
+
+void IronHand::ShowReady() { MeleeSpecials::Paint(Indic.Get(), PowerColour(StatePower).WithAlpha(0.9f)); }
+
+// The flame and the jet come out of the palm, which points along the fist's -y.
+void IronHand::PlaceTurned(engine::GameObject* object) {
+    if (!object) return;
+    EffectObjects::PlaceAt(object, transform());
+    object->transform().Rotate(-90.0f);
+    object->SetActive(true);
+}
+
+void IronHand::PerformSpecial() {
+    switch (StatePower) {
+        case kFlameThrower:
+            PlaceTurned(Flamme.Get());
+            flametrow = true;
+            PlaySound(PowerAbilityFire);
+            MeleeSpecials::FreezeRotation(rb.Get(), true);
+            break;
+        case kFlight:
+            PlaceTurned(Propulsion.Get());
+            Flight = true;
+            Cooldown = kFlightCooldown;
+            PlaySound(PowerAbilityFly);
+            break;
+        default:
+            if (engine::GameObject* laser = Laser.Get()) {
+                MeleeSpecials::FireFrom(laser, transform());
+                MeleeSpecials::Impulse(laser, Power * 140.0f);
+            }
+            PlaySound(PowerAbilityLaser);
+            break;
+    }
+    MeleeSpecials::Paint(Indic.Get(), {1, 1, 1, 0.5f});
+    DrawPower();
+}
+
+void IronHand::TimedEffects() {
+    FlameStep();
+    FlightStep();
+}
+
+void IronHand::FlameStep() {
+    if (flametrow && Cooldown >= kLastPuffAt && Cooldown % kPuffEvery == 0) {
+        if (engine::GameObject* puff = FlammeEffect.Get()) {
+            puff->SetActive(false);
+            PlaceTurned(puff);
+            MeleeSpecials::RelativeImpulse(puff, {0.0f, 40.0f});
+        }
+    }
+    if (Cooldown == kFlameFreeAt) MeleeSpecials::FreezeRotation(rb.Get(), false);
+    if (Cooldown == kLastPuffAt && flametrow) {
+        flametrow = false;
+        MeleeSpecials::Show(FlammeEffect, false);
+        MeleeSpecials::Show(Flamme, false);
+    }
+}
+
+// Aiming down lifts the fighter on the jet.
+void IronHand::FlightStep() {
+    if (Flight && Cooldown > kFlightEndsAt)
+        if (engine::Rigidbody2D* body = Corps.Get()) body->AddForce({0.0f, Power.y * kLiftPerAim});
+    if (Flight && Cooldown == kFlightEndsAt) {
+        MeleeSpecials::Show(Propulsion, false);
+        Flight = false;
+    }
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,120 @@
+#include "weapons/Portal.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/FighterParts.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<Portal> kPortal("Portal", [](auto& f) {
+    f.Field("AutrePortal", &Portal::AutrePortal)
+        .Field("ParentStick", &Portal::ParentStick)
+        .Field("DistanceToTeleport", &Portal::DistanceToTeleport)
+        .Field("TimeRecup", &Portal::TimeRecup)
+        .Field("time", &Portal::time)
+        .Field("timeToDesactive", &Portal::timeToDesactive)
+        .Field("TimeUndoRotation", &Portal::TimeUndoRotation)
+        .Field("PortalFermer", &Portal::PortalFermer)
+        .Field("source", &Portal::source)
+        .Field("PowerAbility1", &Portal::PowerAbility1);
+});
+
+}  // namespace
+
+void Portal::Start() {
+    if (!source) source = EffectObjects::ArenaAudioSource();
+}
+
+void Portal::OnEnable() {
+    TimeRecup = 0;
+    time = 0;
+}
+
+void Portal::OnDisable() { TimeRecup = 0; }
+
+bool Portal::PartnerOpen() const {
+    const engine::GameObject* partner = AutrePortal.Get();
+    return partner && partner->activeInHierarchy();
+}
+
+Portal* Portal::Partner() const {
+    engine::GameObject* partner = AutrePortal.Get();
+    return partner ? partner->GetComponent<Portal>() : nullptr;
+}
+
+engine::Vec2 Portal::Exit() const {
+    const engine::GameObject* partner = AutrePortal.Get();
+    const engine::Vec2 base = partner ? partner->transform().position().xy() : transform().position().xy();
+    return base + DistanceToTeleport;
+}
+
+void Portal::FixedUpdate() {
+    if (engine::GameObject* closed = PortalFermer.Get()) closed->SetActive(!PartnerOpen());
+    if (TimeRecup > 0) TimeRecup -= 1;
+    time += 1;
+    if (time >= timeToDesactive && TimeUndoRotation == 0) {
+        time = 0;
+        gameObject().SetActive(false);
+        return;
+    }
+    if (TimeUndoRotation > 0) {
+        const int before = TimeUndoRotation;
+        TimeUndoRotation -= 1;
+        if (before == 2) LetGo();
+    }
+}
+
+// The fighter that went through gets its shapes back and its parts free.
+void Portal::LetGo() {
+    engine::GameObject* fighter = ParentStick.Get();
+    if (!fighter) return;
+    FighterParts::SetShapes(*fighter, true, "Solide");
+    for (engine::Rigidbody2D* body : fighter->GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+        FighterParts::ClearFootFlag(*body);
+        body->constraints = engine::RigidbodyConstraints2D::None;
+    }
+}
+
+void Portal::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (TimeRecup != 0 || TimeUndoRotation != 0 || !PartnerOpen()) return;
+    engine::Rigidbody2D* body = other.attachedRigidbody();
+    if (body && FighterParts::IsTeleportable(body->gameObject())) {
+        SendObject(*body);
+        return;
+    }
+    engine::GameObject& part = body ? body->gameObject() : other.gameObject();
+    if (part.layer() == 8 || part.layer() == 11) SendFighter(part);
+}
+
+void Portal::SendObject(engine::Rigidbody2D& body) {
+    ContraitePortail = body.constraints;
+    body.AddConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
+    body.SetPosition(Exit());
+    body.constraints = ContraitePortail;
+    if (Portal* partner = Partner()) partner->TimeRecup = kObjectRecovery;
+}
+
+void Portal::SendFighter(engine::GameObject& part) {
+    TimeRecup = kFighterRecovery;
+    if (Portal* partner = Partner()) partner->TimeRecup = kFighterRecovery;
+    engine::GameObject* fighter = FighterParts::FighterOf(part);
+    ParentStick = fighter;
+    FighterParts::SetShapes(*fighter, false, "transparent");
+    const engine::Vec2 exit = Exit();
+    for (engine::Rigidbody2D* body : FighterParts::Bodies(*fighter)) {
+        FighterParts::ClearFootFlag(*body);
+        body->AddConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
+        body->SetPosition(exit);
+        EffectObjects::PlaySound(source.Get(), PowerAbility1);
+        TimeUndoRotation = kPassThroughSteps;
+    }
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,73 @@
+#include "weapons/PortalGun.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/Player.h"
+#include "weapons/CustomEffectsManager.h"
+#include "weapons/WeaponFields.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<PortalGun> kPortalGun("PortalGun", [](auto& f) {
+    DescribeWeaponFields<PortalGun>(f);
+    f.Field("SuperBullet1", &PortalGun::SuperBullet1)
+        .Field("SuperBullet2", &PortalGun::SuperBullet2)
+        .Field("BulletSpeed", &PortalGun::BulletSpeed)
+        .Field("Speed", &PortalGun::Speed)
+        .Field("speed", &PortalGun::speed)
+        .Field("TimePortal", &PortalGun::TimePortal)
+        .Field("PowerAbility1", &PortalGun::PowerAbility1)
+        .Field("PowerAbility2", &PortalGun::PowerAbility2);
+});
+
+}  // namespace
+
+void PortalGun::TakeRegistryEffects() {
+    CustomEffectsManager* registry = CustomEffectsManager::instance.Get();
+    if (!registry) return;
+    if (registry->PortalEffect1) SuperBullet1 = registry->PortalEffect1;
+    if (registry->PortalEffect2) SuperBullet2 = registry->PortalEffect2;
+}
+
+void PortalGun::Start() {
+    RangedWeapon::Start();
+    if (Player* fighter = Wielder()) {
+        engine::Transform* root = fighter->transform().root();
+        for (engine::GameObject* portal : {SuperBullet1.Get(), SuperBullet2.Get()})
+            if (portal) portal->transform().SetParent(root, true);
+    }
+}
+
+void PortalGun::Counters() {
+    RangedWeapon::Counters();
+    if (Cooldown > 220) MoveBy(Power * (speed * engine::Time::kFixedDeltaTime));
+    else ClearConstraints();
+}
+
+// The gun is swung by a point ahead of it, with the full strength of the arm (no step length).
+void PortalGun::AfterTrigger(engine::Vec2 aim) {
+    if (engine::Rigidbody2D* body = rb.Get())
+        body->AddForceAtPosition(aim * maniment, body->position() + aim * kLeverLength);
+}
+
+void PortalGun::Release() {
+    BulletSpeed.x = -Speed;
+    engine::GameObject* portal = nullptr;
+    if (TimePortal == 1) {
+        PlaySound(PowerAbility2);
+        portal = SuperBullet1.Get();
+        TimePortal = 0;
+    } else {
+        PlaySound(PowerAbility1);
+        portal = SuperBullet2.Get();
+        TimePortal = 1;
+    }
+    Cooldown = SpecialCooldown();
+    Launch(portal, transform(), BulletSpeed);
+}
+
+}  // namespace Tumblekin

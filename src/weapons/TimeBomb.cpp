@@ -1,0 +1,54 @@
+#include "weapons/TimeBomb.h"
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "match/CustomGameManager.h"
+#include "weapons/EffectObjects.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<TimeBomb> kTimeBomb("TimeBomb", [](auto& f) {
+    f.Field("Explosion", &TimeBomb::Explosion)
+        .Field("TimeBombe", &TimeBomb::TimeBombe)
+        .Field("timeToActivate", &TimeBomb::timeToActivate)
+        .Field("rb", &TimeBomb::rb)
+        .Field("source", &TimeBomb::source)
+        .Field("PowerAbility", &TimeBomb::PowerAbility);
+});
+
+}  // namespace
+
+void TimeBomb::Start() {
+    timeToActivate = engine::Random::Range(25, 30);
+    if (engine::TextRenderer* text = TimeBombe.Get()) text->text = std::to_string(timeToActivate);
+    source = EffectObjects::ArenaAudioSource();
+    if (!rb) rb = GetComponent<engine::Rigidbody2D>();
+    InvokeRepeating([this] { Tick(); }, kFirstTick, kTickSeconds);
+}
+
+void TimeBomb::Tick() {
+    CustomGameManager* manager = CustomGameManager::Existing();
+    if (!manager || !manager->gameStarted) return;
+    engine::TextRenderer* text = TimeBombe.Get();
+    if (timeToActivate != 0) {
+        timeToActivate -= 1;
+        if (text) text->text = std::to_string(timeToActivate);
+        return;
+    }
+    if (engine::GameObject* blast = Explosion.Get()) blast->SetActive(true);
+    EffectObjects::PlaySound(source.Get(), PowerAbility);
+    if (engine::Rigidbody2D* body = rb.Get()) body->constraints = engine::RigidbodyConstraints2D::FreezeAll;
+    if (text) text->text.clear();
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+}
+
+}  // namespace Tumblekin

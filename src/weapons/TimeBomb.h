@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class Rigidbody2D;
+class TextRenderer;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// A time bomb of the scenery: it shows 25 to 29 seconds and counts down once a second while a
+// match runs; at zero it explodes.
+class TimeBomb : public engine::Component {
+public:
+    const char* TypeName() const override { return "TimeBomb"; }
+
+    engine::Handle<engine::GameObject> Explosion;
+    engine::Handle<engine::TextRenderer> TimeBombe;
+    int timeToActivate = 25;
+    engine::Handle<engine::Rigidbody2D> rb;
+    engine::Handle<engine::AudioSource> source;
+    std::shared_ptr<engine::AudioClip> PowerAbility;
+
+    static constexpr float kFirstTick = 0.1f;
+    static constexpr float kTickSeconds = 1.0f;
+
+    void Start() override;
+    // One tick of the clock (the repeat calls it).
+    void Tick();
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// An electric shock: a fighter of the opposing side that enters it is stiffened (every part's
+// rotation frozen) for 1.5 s.
+class disemblr : public engine::Component {
+public:
+    const char* TypeName() const override { return "disemblr"; }
+
+    engine::Handle<engine::GameObject> ParentStick;
+    engine::Handle<engine::GameObject> EffetLier;
+    engine::Handle<engine::AudioSource> source;
+    std::shared_ptr<engine::AudioClip> PowerAbility;
+    bool Eletric = false;
+
+    static constexpr float kShockSeconds = 1.5f;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    // Frees the stiffened fighter (the timer calls it).
+    void EndShock();
+
+private:
+    void Shock(engine::Collider2D& other);
+
+    std::vector<engine::Handle<engine::Rigidbody2D>> stiffened_;
+};
+
+}  // namespace Tumblekin

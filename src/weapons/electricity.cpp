@@ -1,0 +1,39 @@
+#include "weapons/electricity.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/FighterParts.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<electricity> kElectricity("electricity", [](auto& f) {
+    f.Field("ParentStick", &electricity::ParentStick)
+        .Field("source", &electricity::source)
+        .Field("PowerAbility1", &electricity::PowerAbility1);
+});
+
+}  // namespace
+
+void electricity::Start() {
+    if (!source) source = EffectObjects::ArenaAudioSource();
+}
+
+void electricity::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& part = other.gameObject();
+    engine::GameObject* fighter = FighterParts::FighterOf(part);
+    ParentStick = fighter;
+    if (!FighterParts::IsTeleportable(part)) FighterParts::SetShapes(*fighter, false, "transparent");
+    for (engine::Rigidbody2D* body : FighterParts::Bodies(*fighter)) {
+        FighterParts::ClearFootFlag(*body);
+        body->AddConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
+        EffectObjects::PlaySound(source.Get(), PowerAbility1);
+    }
+}
+
+}  // namespace Tumblekin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace Tumblekin {
+
+// A field that turns whoever enters it into a rigid, see-through figure: every shape of the
+// fighter goes off and every part's rotation is frozen, for good.
+class electricity : public engine::Component {
+public:
+    const char* TypeName() const override { return "electricity"; }
+
+    engine::Handle<engine::GameObject> ParentStick;
+    engine::Handle<engine::AudioSource> source;
+    std::shared_ptr<engine::AudioClip> PowerAbility1;
+
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace Tumblekin

@@ -1,0 +1,62 @@
+#include "weapons/explosion.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<explosion> kExplosion("explosion", [](auto& f) {
+    f.Field("collision", &explosion::collision)
+        .Field("STOP", &explosion::STOP)
+        .Field("timeToReset", &explosion::timeToReset)
+        .Field("taille", &explosion::taille);
+});
+
+constexpr int kSide1Body = 8;
+constexpr int kSide2Body = 11;
+constexpr int kPassThrough = 20;
+
+}  // namespace
+
+void explosion::Awake() {
+    if (!collision) collision = GetComponent<engine::CircleCollider2D>();
+    startSize_ = taille;
+}
+
+// A blast is reused: each time it goes off it starts small again, with its shape on.
+void explosion::OnEnable() {
+    taille = startSize_;
+    STOP = false;
+    timeToReset = 1;
+    if (engine::CircleCollider2D* shape = collision.Get()) shape->SetEnabled(true);
+}
+
+void explosion::FixedUpdate() {
+    if (timeToReset < 2) {
+        transform().SetLocalScale({taille, taille, taille});
+        taille += 1.0f;
+    } else {
+        timeToReset -= 1;
+    }
+}
+
+void explosion::Touch(int otherLayer, bool throughSensor) {
+    if (STOP) return;
+    const bool fighter = otherLayer == kSide1Body || otherLayer == kSide2Body || (throughSensor && otherLayer == kPassThrough);
+    if (!fighter) return;
+    if (engine::CircleCollider2D* shape = collision.Get()) shape->SetEnabled(false);
+    STOP = true;
+    timeToReset = kHoldSteps;
+}
+
+void explosion::OnCollisionEnter2D(engine::Collision2D& contact) {
+    if (engine::GameObject* other = contact.gameObject()) Touch(other->layer(), false);
+}
+
+void explosion::OnTriggerEnter2D(engine::Collider2D& other) { Touch(other.gameObject().layer(), true); }
+
+}  // namespace Tumblekin

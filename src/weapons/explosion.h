@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class CircleCollider2D;
+}
+
+namespace Tumblekin {
+
+// A growing blast: it swells by one unit a step; the first fighter it touches switches its shape
+// off and holds its size for 199 steps.
+class explosion : public engine::Component {
+public:
+    const char* TypeName() const override { return "explosion"; }
+
+    engine::Handle<engine::CircleCollider2D> collision;
+    bool STOP = false;
+    int timeToReset = 1;
+    float taille = 0.0f;
+
+    static constexpr int kHoldSteps = 200;
+
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(engine::Collision2D& contact) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    void Touch(int otherLayer, bool throughSensor);
+
+    float startSize_ = 0.0f;
+};
+
+}  // namespace Tumblekin
