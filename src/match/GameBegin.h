@@ -107,7 +107,7 @@ private:
     void Freeze(Player& fighter) const;
     void Release(Player* fighter) const;
     void SetCrowdedHealthBar(Player& enemy) const;
-    // SEAM for weapon equipping: gives an opponent its weapon through its weapon chooser.
+    // Gives an opponent its weapon through its weapon chooser, and records the number.
     void EquipWeapon(Player& enemy, int weaponNumber);
     engine::Vec2 SpawnPoint(int position) const;
 

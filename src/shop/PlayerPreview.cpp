@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "fighters/Player.h"
+#include "fighters/suiveur.h"
 #include "match/CustomGameManager.h"
 #include "match/GameBegin.h"
 #include "state/CustomConstants.h"
@@ -61,6 +62,8 @@ void PlayerPreview::ShowPlayer() {
     copy->tag = kPlayerSideTag;
     if (Player* fighter = copy->GetComponent<Player>())
         if (engine::Rigidbody2D* head = fighter->Head.Get()) head->bodyType = engine::BodyType::Static;
+    // A match's health bar and side marker have no place on a shop window.
+    for (suiveur* follower : copy->GetComponentsInChildren<suiveur>(true)) follower->gameObject().SetActive(false);
     playerDisplay_ = copy;
 }
 

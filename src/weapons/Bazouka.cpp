@@ -32,7 +32,7 @@ constexpr float kDownwardAim = -0.7f;
 void Bazouka::TakeRegistryEffects() {
     CustomEffectsManager* registry = CustomEffectsManager::instance.Get();
     if (!registry) return;
-    arrow = registry->MegaBullets;
+    if (!registry->MegaBullets.empty()) arrow = registry->MegaBullets;
     if (registry->BazookaBanana) SuperBullet = registry->BazookaBanana;
 }
 

@@ -141,15 +141,15 @@ void Boomerang::CountDownTimers() {
         TimeRepear -= 1;
         if (before <= 3) gameObject().SetLayer(InitialLayer);
     }
+    // The kick re-arms the timer before this step's count, so a far boomerang is kicked every 37 steps.
     if (timeRecoverBoomerang > 0) {
-        const int before = timeRecoverBoomerang;
-        timeRecoverBoomerang -= 1;
-        if (before == 3) {
+        if (timeRecoverBoomerang == 3) {
             engine::Log::Info("BOOMERANG RETOURNE");
             if (engine::Rigidbody2D* body = rb.Get())
                 body->AddForce(ToHand() * (retrunspeed * 3.0f), engine::ForceMode2D::Impulse);
             if (!Held()) timeRecoverBoomerang = 40;
         }
+        timeRecoverBoomerang -= 1;
     }
 }
 

@@ -29,8 +29,9 @@ constexpr float kBigShotBoost = 1.5f;
 void Gun::TakeRegistryEffects() {
     CustomEffectsManager* registry = CustomEffectsManager::instance.Get();
     if (!registry) return;
-    arrow = registry->Bullets;
+    if (!registry->Bullets.empty()) arrow = registry->Bullets;
     const auto& big = registry->MegaBullets;
+    if (big.empty()) return;
     if (big.size() < 3) {
         engine::Log::Warning("CustomEffectsManager: MegaBullets holds " + std::to_string(big.size()) +
                              " bullets; the gun's fan needs 3");

@@ -20,7 +20,7 @@ constexpr float kAutoShotDamage = 0.173f;
 void Sniper::TakeRegistryEffects() {
     CustomEffectsManager* registry = CustomEffectsManager::instance.Get();
     if (!registry) return;
-    arrow = registry->MegaBullets;
+    if (!registry->MegaBullets.empty()) arrow = registry->MegaBullets;
     if (registry->SniperBullet) SuperBullet = registry->SniperBullet;
 }
 

@@ -24,11 +24,16 @@ constexpr int kPassThrough = 20;
 
 void explosion::Awake() {
     if (!collision) collision = GetComponent<engine::CircleCollider2D>();
-    startSize_ = taille;
 }
 
-// A blast is reused: each time it goes off it starts small again, with its shape on.
+void explosion::Start() {
+    startSize_ = taille;
+    started_ = true;
+}
+
+// A blast is reused: each time it goes off again it starts small, with its shape on.
 void explosion::OnEnable() {
+    if (!started_) return;
     taille = startSize_;
     STOP = false;
     timeToReset = 1;

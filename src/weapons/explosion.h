@@ -23,6 +23,7 @@ public:
     static constexpr int kHoldSteps = 200;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(engine::Collision2D& contact) override;
@@ -32,6 +33,7 @@ private:
     void Touch(int otherLayer, bool throughSensor);
 
     float startSize_ = 0.0f;
+    bool started_ = false;
 };
 
 }  // namespace Tumblekin

@@ -230,5 +230,39 @@ TEST_F(MainMenu, TheFirstTouchReleasesTheFighters) {
     EXPECT_FALSE(Shown(Manager()->FightImage));
 }
 
+TEST_F(MainMenu, TheExperienceBarBouncesAndFillsToTheNewExperience) {
+    Boot();
+    engine::Transform* bar = Manager()->playerEXPFill->transform().parent();
+    Manager()->GainExp(1);
+    Seconds(0.25);
+    EXPECT_GT(bar->localScale().x, 0.6f) << "the bar swells first";
+    EXPECT_GT(Manager()->playerEXPFill->fillAmount, 0.0f);
+    Seconds(0.7);
+    EXPECT_NEAR(bar->localScale().x, 0.56691f, 1e-4f);
+    EXPECT_NEAR(Manager()->playerEXPFill->fillAmount, C::currentExp, 1e-5f);
+}
+
+TEST_F(MainMenu, ABarThatLandsExactlyOnZeroRunsFullThenEmpties) {
+    Boot();
+    C::currentExp = 0.0f;
+    Manager()->UpdatePlayerLevel();
+    Seconds(0.5);
+    EXPECT_GT(Manager()->playerEXPFill->fillAmount, 0.9f);
+    Seconds(0.55);
+    EXPECT_EQ(Manager()->playerEXPFill->fillAmount, 0.0f);
+}
+
+// Every reload brings a copy of the manager and its interface; only the kept one may be seen.
+TEST_F(MainMenu, AReloadedSceneNeverShowsASecondInterface) {
+    Boot();
+    Manager()->StartGameTwoPlayers();
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        int shown = 0;
+        for (auto* manager : engine::FindObjectsOfType<CustomGameManager>()) shown += manager->isActiveAndEnabled() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace Tumblekin

@@ -4,6 +4,7 @@
 #include "engine/ui/UIText.h"
 #include "match/MatchSceneFixture.h"
 #include "match/SurvivalManager.h"
+#include "services/VelmoAnalysisManager.h"
 
 namespace Tumblekin {
 namespace {
@@ -205,15 +206,48 @@ TEST_F(MatchOutcome, ASkipAdvancesTheLadderWithoutPayAndKeepsTheCountersInMemory
     EXPECT_TRUE(Manager()->skipLevel->interactable);
 }
 
-TEST_F(MatchOutcome, SkipWithRewardedAdvertsUnavailableLeavesTheButtonDisabled) {
+TEST_F(MatchOutcome, ASkipRequestReenablesItsButtonAfterTwoSeconds) {
     Boot();
     StartMatch(&M::StartGameTwoPlayers);
     Manager()->StartGamePlay();
     Manager()->OnClickWatchAdSkipLevel();
     EXPECT_FALSE(Manager()->skipLevel->interactable);
     Seconds(2.1);
-    // No advert facade in the test scene: the re-enable after 2 s is the only way back.
+    // Rewarded adverts are allowed (no remote list says otherwise): the button comes back after 2 s.
     EXPECT_TRUE(Manager()->skipLevel->interactable);
+}
+
+TEST_F(MatchOutcome, TheDeveloperWeaponJumpTakesOnlyAWeaponNumber) {
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    for (const char* bad : {"32", "-1", "abc", "", "7x"}) {
+        const int loads = engine::Runtime::Get().SceneLoadCount();
+        Manager()->OnTestingWeapon(bad);
+        Frames(2);
+        EXPECT_EQ(engine::Runtime::Get().SceneLoadCount(), loads) << '"' << bad << '"';
+        EXPECT_FALSE(engine::Prefs::HasKey(StoreKeys::WeaponEnemy)) << '"' << bad << '"';
+    }
+    const int loads = engine::Runtime::Get().SceneLoadCount();
+    Manager()->OnTestingWeapon("31");
+    WaitForArena(loads);
+    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 31);
+    EXPECT_EQ(Arena()->WeaponGivenTo(Arena()->activeStickmanEnemies.at(0).Get()), 31);
+}
+
+TEST_F(MatchOutcome, SkipWithRewardedAdvertsSwitchedOffRemotelyStaysDisabled) {
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    Manager()->StartGamePlay();
+    // The remote list as the remote settings deliver it: entry 1 forbids rewarded adverts.
+    auto* remote = engine::CreateGameObject("Remote")->AddComponent<VelmoAnalysisManager>();
+    remote->remote_Data.resize(5);
+    for (auto& entry : remote->remote_Data) entry.DefaultValue_Boolean = true;
+    remote->remote_Data[1].DefaultValue_Boolean = false;
+    VelmoAnalysisManager::Instance = remote;
+
+    Manager()->OnClickWatchAdSkipLevel();
+    Seconds(5.0);
+    EXPECT_FALSE(Manager()->skipLevel->interactable);
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST(ExperienceGainPrecision, IsComputedInSinglePrecision) {
     EXPECT_EQ(ProgressionRules::GainExp(3, 0.35f, 9).exp, expected);
 }
 
-TEST(EnemyWeaponRotation, SkipsTheWeaponsComputerFightersNeverGet) {
+TEST(EnemyWeaponRotation, FollowsTheWorkedValues) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 4}, {2, 4}, {4, 5}, {22, 23}, {23, 25}, {28, 29}, {29, 1}, {31, 1}};
     for (auto [before, after] : cases) EXPECT_EQ(ProgressionRules::NextEnemyWeapon(before), after) << "from " << before;
 }
 
-TEST(EnemyWeaponRotation, AWholeCycleNeverProducesTwoThreeOrTwentyFour) {
+TEST(EnemyWeaponRotation, NeverLandsOnTwoThreeOrTwentyFour) {
     int weapon = 0;
     for (int i = 0; i < 100; ++i) {
         weapon = ProgressionRules::NextEnemyWeapon(weapon);

@@ -135,8 +135,9 @@ def draw(parent, parts, turn=0.0, scale=1.0, offset=(0, 0)):
 
 
 def blade_sword(blade=STEEL, guard=GOLD, length=112, width=22):
-    return [P("Box", 0, 10, width, length, color=blade, outline=STEEL_DARK, width=3),
-            P("Box", 0, 10 + length / 2 + 2, width * 0.72, width * 0.72, 45, blade, STEEL_DARK, 3),
+    return [P("Box", 0, 10, width, length, color=blade),
+            P("Box", 3, 10, width * 0.3, length, color="#FFFFFF"),
+            P("Box", 0, 10 + length / 2, width * 0.71, width * 0.71, 45, blade),
             P("RoundedBox", 0, -48, 64, 14, color=guard, outline=GOLD_EDGE, width=2),
             P("RoundedBox", 0, -66, 14, 30, color=WOOD_DARK),
             P("Circle", 0, -84, 18, 18, color=guard, outline=GOLD_EDGE, width=2)]
@@ -394,7 +395,7 @@ def grid_position(index, top=-20):
     row, col = divmod(index, COLUMNS)
     width = COLUMNS * CARD_SIZE[0] + (COLUMNS - 1) * CARD_GAP
     x = -width / 2 + CARD_SIZE[0] / 2 + col * (CARD_SIZE[0] + CARD_GAP)
-    return (x, top - row * (CARD_SIZE[1] + CARD_GAP)), row
+    return (x, top - CARD_SIZE[1] / 2 - row * (CARD_SIZE[1] + CARD_GAP)), row
 
 
 def rows_height(count):
@@ -404,7 +405,7 @@ def rows_height(count):
 
 def scroll_panel(panel, name, content_height):
     view = panel.child(name)
-    view.add(rect((0, -70), (1310, 620)))
+    view.add(rect((0, -10), (1310, 640)))
     view.add(image([0, 0, 0, 0], "Box", 0, raycast=True))
     content = view.child("Content")
     content.add(rect((0, 0), (1310, content_height + 40), (0.5, 1), (0.5, 1), (0.5, 1)))
@@ -434,8 +435,10 @@ def build_buy_menu():
     box(root, "VeilRight", ((window["right"] + 960) / 2, (window["top"] + window["bottom"]) / 2),
         (960 - window["right"], window["top"] - window["bottom"]), veil, "Box", 0, raycast=True)
 
-    title = label(root, "Title", (125, 455), (520, 110), "SHOP", 84)
-    label(title, "Shadow", (4, -5), (520, 110), "SHOP", 84, "#00000080").extra = {}
+    title = root.child("Title")
+    title.add(rect((125, 455), (520, 110)))
+    label(title, "Shadow", (4, -6), (520, 110), "SHOP", 84, "#00000080")
+    label(title, "Text", (0, 0), (520, 110), "SHOP", 84)
     # The first of the two hidden developer taps sits on the title.
     tap1 = box(root, "TestingTap1", (125, 455), (300, 100), [0, 0, 0, 0], "Box", 0, raycast=True)
     tap1.add(button("BuyMenu", "CustomBuyMenu", "OnClickTesting1"))
@@ -465,8 +468,6 @@ def build_preview(root, window, menu):
     display.add(rect((0, -h / 2 + 203), (10, 10)))
     spot = display.child("FighterSpot")
     display.add({"type": "PlayerPreview", "playerDisplayParent": spot.path})
-    menu["playerDisplay_"] = None  # placeholder removed below (the game manager holds the preview)
-    del menu["playerDisplay_"]
 
     # The dice the fighter shows while the random weapon is chosen.
     dice = box(stage, "RandomDice", (95, -40), (70, 70), WHITE, radius=14, outline="#C9CED6", outline_width=4,
@@ -528,7 +529,7 @@ def build_shop_panel(root, menu):
     menu["headingNormalSprite"] = off.path
 
     bar = panel.child("TabBar")
-    bar.add(rect((0, 355), (1200, 90)))
+    bar.add(rect((0, 372), (1200, 90)))
     tabs = [("WeaponsTab", -400, "WEAPONS", "OpenWeaponsMenu"), ("SkinsTab", 0, "SKINS", "OpenSkinsMenu"),
             ("PlayerTab", 400, "FIGHTERS", "OpenColorsMenu")]
     headings = [build_tab(bar, n, x, c, m, i == 0) for i, (n, x, c, m) in enumerate(tabs)]
@@ -590,9 +591,16 @@ def build_skins_tab(panel, menu):
 
 
 def section_label(content, name, y, caption):
-    node = label(content, name, (-630 + 300, y), (600, 50), caption, 32, "#FFB627", True, "MiddleLeft")
+    node = label(content, name, (-623 + 300, y), (600, 50), caption, 32, "#FFB627", True, "MiddleLeft")
     node.components[0]["anchorMin"] = [0.5, 1]
     node.components[0]["anchorMax"] = [0.5, 1]
+    return node
+
+
+def section(content, name, top, height):
+    """A block of the scrolling list, `top` units below its top edge."""
+    node = content.child(name)
+    node.add(rect((0, -top), (1310, height), (0.5, 1), (0.5, 1), (0.5, 1)))
     return node
 
 
@@ -600,37 +608,39 @@ def build_player_tab(panel, menu):
     tab = panel.child("PlayerSelection", active=False)
     tab.add(rect((0, 0), (1370, 870)))
     colour_numbers = sorted(COLORS)
-    characters_top, colours_label = -70, -70 - CARD_SIZE[1] - 30
-    colours_top = colours_label - 56
-    height = -colours_top + rows_height(len(colour_numbers) + 1)
-    content = scroll_panel(tab, "Cards", height)
-    section_label(content, "CharactersLabel", -30, "CHARACTERS")
+    characters_height = 70 + CARD_SIZE[1]
+    colours_height = 70 + rows_height(len(colour_numbers) + 1)
+    content = scroll_panel(tab, "Cards", characters_height + 30 + colours_height)
+
+    block = section(content, "Characters", 0, characters_height)
+    section_label(block, "Label", -36, "CHARACTERS")
     characters = []
     for i, number in enumerate(sorted(CHARACTERS)):
         title, parts, (kind, value) = CHARACTERS[number]
-        pos, _ = grid_position(i, characters_top)
-        card = make_card(content, str(number), pos, "CustomPlayerCustomization", title, draw_parts(parts), kind, value,
+        pos, _ = grid_position(i, -70)
+        card = make_card(block, str(number), pos, "CustomPlayerCustomization", title, draw_parts(parts), kind, value,
                          lambda c, back, icon: {"playerIcon": back.path})
         characters.append(card.path)
-    section_label(content, "ColoursLabel", colours_label - 10, "STICK FIGURE COLOURS")
 
-    pos, _ = grid_position(0, colours_top)
+    block = section(content, "Colours", characters_height + 30, colours_height)
+    section_label(block, "Label", -36, "STICK FIGURE COLOURS")
+    pos, _ = grid_position(0, -70)
     rainbow = [P("Circle", 30 * math.cos(math.radians(a)), 30 * math.sin(math.radians(a)), 46, 46, color=c)
                for a, c in zip(range(90, 450, 60), ["#F94144", "#F3722C", "#F9C74F", "#43AA8B", "#4361EE", "#7209B7"])]
-    rainbow += [P("Circle", 0, 0, 40, 40, color=WHITE), P("Circle", 0, 0, 40, 40, color=[0, 0, 0, 0])]
-    random_card = make_card(content, "Random", pos, "CustomColorCustomization", "Random", draw_parts(rainbow))
+    rainbow += [P("Circle", 0, 0, 40, 40, color=WHITE)]
+    random_card = make_card(block, "Random", pos, "CustomColorCustomization", "Random", draw_parts(rainbow))
     label(random_card.children[1], "Mark", (0, 0), (40, 40), "?", 30, "#FF8C1A")
     colours = [random_card.path]
     for i, number in enumerate(colour_numbers):
         title, colour = COLORS[number]
         kind, value = COLOR_PRICES[number]
-        pos, _ = grid_position(i + 1, colours_top)
+        pos, _ = grid_position(i + 1, -70)
 
-        def swatch(icon):
-            box(icon, "Swatch", (0, 0), (116, 116), WHITE, "Circle", 0, "#FFFFFF", 6)
+        def swatch(icon, colour=colour):
+            box(icon, "Swatch", (0, 0), (116, 116), colour, "Circle", 0, "#FFFFFF", 6)
             box(icon, "Shine", (-24, 26), (30, 30), [1, 1, 1, 0.35], "Circle", 0)
 
-        card = make_card(content, str(number), pos, "CustomColorCustomization", title, swatch, kind, value,
+        card = make_card(block, str(number), pos, "CustomColorCustomization", title, swatch, kind, value,
                          lambda c, back, icon, colour=colour: {"color": colour,
                                                                 "ColorTarget": icon.path + "/Swatch"},
                          marked=number == 1)
@@ -640,18 +650,18 @@ def build_player_tab(panel, menu):
 
 
 def offer(panel, name, x, color, edge, caption, method, price=None, advert=False):
-    node = box(panel, name, (x, -372), (400, 100), color, radius=34, outline=edge, outline_width=5, raycast=True)
+    node = box(panel, name, (x, -380), (400, 90), color, radius=34, outline=edge, outline_width=5, raycast=True)
     node.add(button("BuyMenu", "CustomBuyMenu", method))
-    label(node, "Caption", (0, 18), (380, 40), caption, 28)
+    label(node, "Caption", (0, 16), (380, 40), caption, 28)
     tag = node.child("Price")
-    tag.add(rect((0, -22), (300, 40)))
+    tag.add(rect((0, -20), (300, 40)))
     items = []
     if price is not None:
-        coin = box(tag, "Coin", (-40 if advert else -30, 0), (32, 32), GOLD, "Circle", 0, GOLD_EDGE, 3)
+        coin = box(tag, "Coin", (-78 if advert else -40, 0), (32, 32), GOLD, "Circle", 0, GOLD_EDGE, 3)
         label(coin, "Sign", (0, 1), (32, 32), "$", 20, GOLD_EDGE)
-        label(tag, "Amount", (20 if not advert else 4, 0), (110, 40), price, 30)
+        label(tag, "Amount", (-16 if advert else 16, 0), (80, 40), price, 30)
     if advert:
-        ad = box(tag, "AdMark", (80 if price is not None else 0, 0), (72, 34), AD_PURPLE, radius=10, outline=WHITE,
+        ad = box(tag, "AdMark", (66 if price is not None else 0, 0), (72, 34), AD_PURPLE, radius=10, outline=WHITE,
                  outline_width=2)
         label(ad, "Play", (0, 0), (72, 34), "▶ AD", 20)
     return node, items
@@ -734,11 +744,31 @@ def build_preview_scene():
     return {"objects": [camera, arena, meadow, scene]}
 
 
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+
+
+def dump_object(obj, depth):
+    """One object per block, one component per line: small enough to load, easy to read in a diff."""
+    pad = "  " * depth
+    keys = [k for k in obj if k not in ("components", "children")]
+    lines = [pad + "{" + ", ".join(compact(k) + ": " + compact(obj[k]) for k in keys)]
+    if obj.get("components"):
+        lines[-1] += ', "components": ['
+        lines.append(",\n".join(pad + "  " + compact(c) for c in obj["components"]))
+        lines.append(pad + "]")
+    if obj.get("children"):
+        lines[-1] += ', "children": ['
+        lines.append(",\n".join(dump_object(c, depth + 1) for c in obj["children"]))
+        lines.append(pad + "]")
+    lines[-1] += "}"
+    return "\n".join(lines)
+
+
 def write(relative, data):
     path = os.path.join(ASSETS, relative)
     with open(path, "w", encoding="utf-8") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
+        out.write('{"objects": [\n' + ",\n".join(dump_object(o, 1) for o in data["objects"]) + "\n]}\n")
 
 
 def main():
