@@ -5,6 +5,7 @@
 #include "audio/GlobalAudioPlayer.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
@@ -78,6 +79,8 @@ void CustomizationCard::UpdateSettings() {
         InitializeSpecialCard();
         return;
     }
+    if (!Number())
+        engine::Log::Error("shop card \"" + gameObject().Path() + "\": its object name must be its number");
     tempOriginalCost_ = cost;
     cost = engine::Prefs::GetInt(StoreKey(), cost);
     ShowPriceBadge();

@@ -91,6 +91,13 @@ TEST_F(ShopRules, AStoredPriceReplacesTheScenePriceAndAnUnlockSurvivesARestart) 
     EXPECT_EQ(NoticesShown(), 0);
 }
 
+TEST_F(ShopRules, ACardNamedWithoutItsNumberIsReported) {
+    Weapon("Sword");
+    engine::LogCapture log;
+    OpenShop();
+    EXPECT_TRUE(log.Contains("BuyMenu/WeaponMenu/Sword"));
+}
+
 TEST_F(ShopRules, OpeningTheShopTwiceLeavesOneClickActionPerCard) {
     auto* paid = Weapon("7");
     auto* random = Weapon("Random", Currency::Free, 0);

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +31,7 @@
 #include "weapons/Gun.h"
 #include "weapons/PortalGun.h"
 #include "weapons/Shuriken.h"
+#include "weapons/WeaponCatalog.h"
 #include "weapons/grappin.h"
 
 namespace Tumblekin {
@@ -360,6 +366,39 @@ TEST_F(GrapplingHook, HookStuckInAWallReelsTheHandInAndIsStowedNearIt) {
     for (int step = 0; step < 400 && !hook->isGrab; ++step) Steps(1);
     EXPECT_TRUE(hook->isGrab);
     EXPECT_GT(fighter->Hand1->position().x, 2.5f);
+}
+
+// Every ranged weapon of the catalogue, as the human's template and as the opponents' part: it
+// loads, carries the catalogue's class on the right side, and fires its special without faults.
+TEST_F(RangedWeapons, CatalogTemplatesCarryTheirClassAndFire) {
+    engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
+    engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
+    fighterRoot->tag = "Player1";
+    int checked = 0;
+    for (const WeaponCatalog::Entry& entry : WeaponCatalog::All()) {
+        if (entry.templateName.find("/ranged/") == std::string::npos) continue;
+        for (const bool side2 : {false, true}) {
+            SCOPED_TRACE(entry.templateName + (side2 ? "Enemy" : ""));
+            std::string error;
+            auto source = engine::Assets::LoadTemplate(entry.templateName + (side2 ? "Enemy" : ""), error);
+            ASSERT_TRUE(source) << error;
+            engine::GameObject* copy = engine::Instantiate(*source, &fighterRoot->transform());
+            ASSERT_NE(copy, nullptr);
+            copy->SetActive(true);
+            auto* weapon = copy->GetComponentInChildren<WeaponBase>(true);
+            ASSERT_NE(weapon, nullptr);
+            EXPECT_EQ(weapon->TypeName(), entry.weaponClass);
+            EXPECT_EQ(weapon->PlayerOneOrTwo, side2);
+            if (side2) EXPECT_EQ(copy->name, entry.enemyObjects[0]);
+            WarmUpAndArm();
+            Steps(1);
+            EXPECT_GT(weapon->Cooldown, 0);
+            Steps(30);
+            engine::Runtime::Get().DestroyImmediate(copy);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
