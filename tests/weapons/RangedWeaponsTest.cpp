@@ -389,10 +389,16 @@ TEST_F(RangedWeapons, CatalogTemplatesCarryTheirClassAndFire) {
             ASSERT_NE(weapon, nullptr);
             EXPECT_EQ(weapon->TypeName(), entry.weaponClass);
             EXPECT_EQ(weapon->PlayerOneOrTwo, side2);
-            if (side2) EXPECT_EQ(copy->name, entry.enemyObjects[0]);
+            if (side2) {
+                EXPECT_EQ(copy->name, entry.enemyObjects[0]);
+            }
             WarmUpAndArm();
             Steps(1);
-            EXPECT_GT(weapon->Cooldown, 0);
+            if (auto* boomerang = dynamic_cast<Boomerang*>(weapon)) {
+                EXPECT_FALSE(boomerang->Held());  // thrown: the boomerang has no cooldown
+            } else {
+                EXPECT_GT(weapon->Cooldown, 0);
+            }
             Steps(30);
             engine::Runtime::Get().DestroyImmediate(copy);
             ++checked;
