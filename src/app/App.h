@@ -53,7 +53,8 @@ private:
     CommandLine options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string startScene_ = "Main";
+    // The consent step comes first; it leads to the loader, which loads the main scene.
+    std::string startScene_ = "Consent";
     std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<StoreFlushSystem> storeFlush_;

@@ -10,6 +10,7 @@
 #include "fighters/FighterRegistration.h"
 #include "fighters/Pied.h"
 #include "match/CustomGameManager.h"
+#include "shop/CustomBuyMenu.h"
 #include "state/CustomConstants.h"
 #include "weapons/SkinBleu.h"
 #include "weapons/WeaponMount.h"
@@ -29,20 +30,30 @@ const std::shared_ptr<engine::Template>* Entry(const std::vector<std::shared_ptr
 
 }  // namespace
 
-// The weapon follows the saved weapon number of the player. TODO(shop): restarting the shop's
-// random-dice indicator belongs to the buy menu; it hooks in here.
+namespace {
+// The shop's dice shows while the random weapon is the player's choice.
+CustomBuyMenu* Shop(CustomGameManager* manager) {
+    engine::GameObject* shop = manager ? manager->customBuyMenu.Get() : nullptr;
+    return shop ? shop->GetComponent<CustomBuyMenu>() : nullptr;
+}
+}  // namespace
+
+// The weapon follows the saved weapon number of the player.
 void Player1::Start() {
     SkinBleu::ShowChosen(CustomConstants::AccesorieB);
     const int number = CustomConstants::weaponB;
+    CustomGameManager* manager = CustomGameManager::Existing();
     if (number >= 31) {
         if (auto* weapon = Entry(ExtraWeapons, number - 31)) EquipWeapon(*weapon);
+        if (CustomBuyMenu* shop = Shop(manager)) shop->HideRandomDice();
         return;
     }
-    CustomGameManager* manager = CustomGameManager::Existing();
     if (manager && manager->currentGameMode == Constants::MainMenu && number == 0) {
         engine::Log::Info("Random Weapon Selected");
+        if (CustomBuyMenu* shop = Shop(manager)) shop->RestartRandomDice();
         return;
     }
+    if (CustomBuyMenu* shop = Shop(manager)) shop->HideRandomDice();
     const int index = number != 0 ? number - 1 : engine::Random::Range(1, 30);
     if (auto* weapon = Entry(Weapons, index)) EquipWeapon(*weapon);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/CustomBuyMenu.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIActions.h"
 #include "engine/ui/UIText.h"
@@ -638,11 +639,13 @@ void CustomGameManager::OnClickYes() {
 
 // ------------------------------------------------------------------ other menu operations
 
-// TODO(shop): let the shop refresh its cards (UpdateCustomizationCards) once the buy menu exists.
 void CustomGameManager::OnClickBuyMenu() {
     GlobalAudioPlayer::PlaySFX("UIClick");
     Show(TutFinger, false);
     Show(customBuyMenu, true);
+    // The cards read their stored prices and bind their buttons each time the shop opens.
+    if (engine::GameObject* shop = customBuyMenu.Get())
+        if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->UpdateCustomizationCards();
     Show(mainMenu, false);
 }
 
