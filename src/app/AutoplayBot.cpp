@@ -26,7 +26,7 @@ namespace {
 // The bot registers itself with the app: --autoplay works in every build that links it.
 const bool kInstalled = [] {
     AutoplayDriver::Install([](const AutoplayDriver::Request& request) -> std::unique_ptr<AutoplayDriver> {
-        return std::make_unique<AutoplayBot>(request, std::cout);
+        return std::make_unique<AutoplayBot>(request, std::cout, std::cerr);
     });
     return true;
 }();
@@ -42,11 +42,39 @@ bool Visible(const engine::GameObject* object) { return object && object->active
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(Request request, std::ostream& out) : request_(std::move(request)), out_(out) {}
+AutoplayBot::AutoplayBot(Request request, std::ostream& out, std::ostream& err)
+    : request_(std::move(request)), out_(out), err_(err) {}
 
 AutoplayBot::~AutoplayBot() { engine::Runtime::Get().RemoveSystem(this); }
 
-void AutoplayBot::Start() { engine::Runtime::Get().AddSystem(this); }
+void AutoplayBot::Start() {
+    engine::Runtime::Get().AddSystem(this);
+    NoteProgress();
+}
+
+void AutoplayBot::NoteProgress() {
+    progressGameTime_ = engine::Time::time();
+    progressRealTime_ = engine::Time::unscaledTime();
+}
+
+// A paused game stops game time and a busy one may stop the virtual clock's meaning; either clock
+// running past the limit means the run is stuck.
+bool AutoplayBot::Stalled() const {
+    return engine::Time::time() - progressGameTime_ > kStallSeconds ||
+           engine::Time::unscaledTime() - progressRealTime_ > kStallSeconds;
+}
+
+void AutoplayBot::GiveUp() {
+    ReleaseFinger();
+    const char* awaited = phase_ == Phase::Menu     ? "the menu button of the mode"
+                          : phase_ == Phase::Fighting ? "the end of the match"
+                                                      : "the game to leave the result screen";
+    err_ << "tumblekin: --autoplay " << request_.mode << ": gave up after " << kStallSeconds
+         << " s waiting for " << awaited;
+    if (phase_ == Phase::Menu) err_ << " \"" << ModeButtonName(request_.mode) << "\"";
+    err_ << " (" << matchesDone_ << " of " << request_.matches << " matches played)" << std::endl;
+    gaveUp_ = true;
+}
 
 std::string AutoplayBot::ModeButtonName(const std::string& mode) {
     if (mode == "TwoPlayerMode") return "PlayDuel";
@@ -96,11 +124,15 @@ void AutoplayBot::EndFrame() {
             std::cerr << " " << b->gameObject().name << (b->IsInteractable() ? "" : "(off)");
         std::cerr << "\n";
     }
+    if (Finished()) return;
+    if (Stalled()) {
+        GiveUp();
+        return;
+    }
     if (tapCooldown_ > 0) {
         --tapCooldown_;
         return;
     }
-    if (Finished()) return;
     if (AnswerDialogs()) return;
     switch (phase_) {
         case Phase::Menu: PressMenuButton(); break;
@@ -123,6 +155,7 @@ void AutoplayBot::PressMenuButton() {
     if (Visible(menu) ? !Tap(ModeButtonName(request_.mode)) : !engine::Runtime::Get().FindObjectOfType<Player>()) return;
     phase_ = Phase::Fighting;
     matchStart_ = -1.0;
+    NoteProgress();
 }
 
 void AutoplayBot::Fight() {
@@ -183,19 +216,22 @@ void AutoplayBot::ReleaseFinger() {
     finger_ = -1;
 }
 
-// The end of a match shows on the screen: the win or the lose panel.
+// The end of a match shows on the screen: "you win" or "you lose" at once, the panels later. A
+// lost level is replayed without any panel, so the "you lose" image is the only sign of a loss.
 void AutoplayBot::WatchForResult() {
-    const engine::GameObject* win = engine::Runtime::Get().Find("GameManager/Canvas/Win");
-    const engine::GameObject* lose = engine::Runtime::Get().Find("GameManager/Canvas/Lose");
-    const engine::GameObject* survival = engine::Runtime::Get().Find("GameManager/Canvas/Survival");
+    engine::Runtime& runtime = engine::Runtime::Get();
+    const bool won = Visible(runtime.Find("GameManager/Canvas/YouWinImg")) || Visible(runtime.Find("GameManager/Canvas/Win"));
+    const bool lost =
+        Visible(runtime.Find("GameManager/Canvas/YouLoseImg")) || Visible(runtime.Find("GameManager/Canvas/Lose"));
+    const bool survival = Visible(runtime.Find("GameManager/Canvas/Survival"));
     if (phase_ == Phase::Fighting) {
-        if (Visible(win)) FinishMatch(true);
-        else if (Visible(lose) || Visible(survival)) FinishMatch(false);
+        if (won) FinishMatch(true);
+        else if (lost || survival) FinishMatch(false);
         return;
     }
     // Result shown: wait for the game's own flow to leave it (reload, next level or the menu).
-    if (!Visible(win) && !Visible(lose) && !Visible(survival)) phase_ = Phase::Menu;
-    else if (Visible(survival)) Tap("RetryButton");
+    if (!won && !lost && !survival) phase_ = Phase::Menu;
+    else if (survival) Tap("RetryButton");
 }
 
 void AutoplayBot::FinishMatch(bool won) {
@@ -204,6 +240,7 @@ void AutoplayBot::FinishMatch(bool won) {
     out_ << MatchLine(request_.mode, won, seconds, cashBefore_, Coins(), levelBefore_, Level()) << std::endl;
     ++matchesDone_;
     phase_ = Phase::Result;
+    NoteProgress();
 }
 
 }  // namespace Tumblekin

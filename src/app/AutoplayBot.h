@@ -20,12 +20,16 @@ namespace Tumblekin {
 // line with the outcome and the coins and level before and after, read from the saved game.
 class AutoplayBot : public AutoplayDriver, public engine::EngineSystem {
 public:
-    AutoplayBot(Request request, std::ostream& out);
+    AutoplayBot(Request request, std::ostream& out, std::ostream& err);
     ~AutoplayBot() override;
 
     void Start() override;
-    bool Finished() const override { return matchesDone_ >= request_.matches; }
-    int ExitCode() const override { return 0; }
+    bool Finished() const override { return gaveUp_ || matchesDone_ >= request_.matches; }
+    int ExitCode() const override { return gaveUp_ ? 1 : 0; }
+
+    // How long the bot waits, in game seconds or in real seconds, for the mode button or for the
+    // end of a match before it gives up on the run.
+    static constexpr float kStallSeconds = 600.0f;
 
     int Order() const override { return 1000; }
     void EndFrame() override;
@@ -39,6 +43,9 @@ public:
 private:
     enum class Phase { Menu, Fighting, Result };
 
+    void NoteProgress();
+    bool Stalled() const;
+    void GiveUp();
     bool AnswerDialogs();
     void PressMenuButton();
     void Fight();
@@ -51,6 +58,10 @@ private:
 
     Request request_;
     std::ostream& out_;
+    std::ostream& err_;
+    bool gaveUp_ = false;
+    float progressGameTime_ = 0.0f;
+    float progressRealTime_ = 0.0f;
     Phase phase_ = Phase::Menu;
     int matchesDone_ = 0;
     int finger_ = -1;

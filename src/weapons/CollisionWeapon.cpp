@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <cstdio>
+#include <cstdlib>
+#include "engine/core/Time.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
@@ -121,9 +124,7 @@ void CollisionWeapon::OnCollisionEnter2D(engine::Collision2D& collision2D) {
     const engine::Vec2 velocity = Membre ? Membre->velocity() : engine::Vec2{};
 
     const std::string tag = other->tag;
-    if (TimeCollision < 0)
-        if (const float damage = DamageForTag(tag); damage > 0.0f)
-            if (barre* bar = AutreJoueur.Get()) bar->ReduceHp(damage);
+    if (TimeCollision < 0) DealDamage(DamageForTag(tag));
     if (TimeReCollision >= 0.0f) return;
     if (!collision) TakeRegistryEffect(false);
 
@@ -135,6 +136,17 @@ void CollisionWeapon::OnCollisionEnter2D(engine::Collision2D& collision2D) {
     }
     TimeReCollision = static_cast<float>(kReHitSteps);
     TimeCollision = kDamageSteps;
+}
+
+// A blade pressed into a fallen fighter starts touching several limbs in one step; that is still
+// one blow, so a step deals damage at most once.
+void CollisionWeapon::DealDamage(float damage) {
+    if (damage <= 0.0f || lastDamageStep_ == engine::Time::fixedStepCount()) return;
+    barre* bar = AutreJoueur.Get();
+    if (!bar) return;
+    bar->ReduceHp(damage);
+    if (std::getenv("TK_HITS")) fprintf(stderr, "HIT %s/%s dmg=%.3f step=%ld hp=%.3f\n", gameObject().transform().root()->gameObject().name.c_str(), gameObject().name.c_str(), damage, engine::Time::fixedStepCount(), bar->Hp);
+    lastDamageStep_ = engine::Time::fixedStepCount();
 }
 
 float CollisionWeapon::Knock(const std::string& tag, engine::Collision2D& collision2D, engine::Vec2 point,

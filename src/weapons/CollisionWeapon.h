@@ -66,6 +66,7 @@ public:
 
 private:
     void IgnoreOwnWielder();
+    void DealDamage(float damage);
     void TakeRegistryEffect(bool reparent);
     float Knock(const std::string& tag, engine::Collision2D& collision2D, engine::Vec2 point, float strength);
     void ClashWith(engine::Collision2D& collision2D, engine::Vec2 point, float strength);
@@ -75,6 +76,8 @@ private:
                    const std::shared_ptr<engine::AudioClip>& c);
     void ShowDamageFace(int layer) const;
     engine::Vec3 WeaponPosition() const;
+
+    long lastDamageStep_ = -1;
 };
 
 }  // namespace Tumblekin

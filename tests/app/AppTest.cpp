@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(AppTest, HeadlessFramesRunsExactlyThatManyFramesOnTheVirtualClock) {
-    ASSERT_EQ(Run({"--headless", "--frames", "90", "--assets", content_.Path().string(), "--data-dir",
+    ASSERT_EQ(Run({"--headless", "--scene", "Main", "--frames", "90", "--assets", content_.Path().string(), "--data-dir",
                    data_.Path().string(), "--seed", "7"}),
               0)
         << err_.str();
@@ -83,7 +83,7 @@ TEST_F(AppTest, HeadlessFramesRunsExactlyThatManyFramesOnTheVirtualClock) {
 }
 
 TEST_F(AppTest, WritesOfTheRunAreInTheStoreAfterwards) {
-    ASSERT_EQ(Run({"--headless", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
+    ASSERT_EQ(Run({"--headless", "--scene", "Main", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
                    data_.Path().string()}),
               0)
         << err_.str();
@@ -93,7 +93,7 @@ TEST_F(AppTest, WritesOfTheRunAreInTheStoreAfterwards) {
 
 TEST_F(AppTest, MissingStartSceneFailsTheRun) {
     std::filesystem::remove(content_.Path() / "scenes/Main.json");
-    EXPECT_EQ(Run({"--headless", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
+    EXPECT_EQ(Run({"--headless", "--scene", "Main", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
                    data_.Path().string()}),
               1);
     EXPECT_NE(err_.str().find("\"Main\""), std::string::npos) << err_.str();

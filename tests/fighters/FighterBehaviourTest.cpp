@@ -118,7 +118,7 @@ TEST(DefeatTest, ADefeatedFighterBreaksApartAndIsRemovedFiveSecondsLater) {
     world.Run(0.5);
     engine::Handle<engine::GameObject> root = &opponent->gameObject();
     auto hinges = root->GetComponentsInChildren<engine::HingeJoint2D>(true);
-    ASSERT_EQ(hinges.size(), 10u);
+    ASSERT_GE(hinges.size(), 10u);  // the ten of the body, and those of the weapons it holds
     std::vector<engine::Handle<engine::HingeJoint2D>> handles(hinges.begin(), hinges.end());
     opponent->healthBar->ReduceHp(2.0f);
     world.Steps(2);  // the bar's step defeats it, the next physics step breaks every hinge

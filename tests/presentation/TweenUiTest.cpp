@@ -149,11 +149,12 @@ TEST_F(TweenUiTest, AlphaFadesTheFirstTargetAndFallsBackToTheGroup) {
 }
 
 TEST_F(TweenUiTest, ATweenWithNothingToPaintDoesNothing) {
-    auto* shift = object->AddComponent<TransitionColor>();
+    engine::Handle<TransitionColor> shift = object->AddComponent<TransitionColor>();
     shift->duration = 0.1f;
     object->SetActive(true);
     Run(0.5);
-    EXPECT_FALSE(shift->isRunning());
+    // A one-time tween may already have removed itself; a live one must not be running.
+    EXPECT_TRUE(!shift || !shift->isRunning());
 }
 
 }  // namespace

@@ -60,12 +60,16 @@ PROJECTILE_ARRAYS = ("FlecheBLeu FlecheRouge BombBleu BombRouge PiocheBleu Pioch
                      "LightSaberBleu LightSaberRouge EncreBleu EncreRouge").split()
 
 # Feel of the two charge weapons, and of everything that stands in for a weapon still to come.
+# A knock is a force held for one step: (contact - pivot) x strength x factor, so with a strength
+# of 40 to 110 and a pivot 1.5 to 2.5 away, a factor of 1 moves a 1 kg head by about 1 to 5 units
+# per second. The sword nudges (about 5 u/s on a head), the hammer throws (about 20 u/s); factors
+# ten times larger fling limbs apart so fast that they fall back on the blade in every step.
 FEEL = {
-    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.085, "weapon": 12.0, "tete": 7.0, "member": 5.0,
-              "small": 6.0},
-    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.14, "weapon": 30.0, "tete": 22.0, "member": 15.0,
-               "small": 18.0},
-    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.08, "weapon": 10.0, "tete": 7.0, "member": 5.0, "small": 6.0},
+    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.05, "weapon": 4.0, "tete": 2.5, "member": 1.5,
+              "small": 2.0},
+    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.08, "weapon": 10.0, "tete": 6.0, "member": 4.0,
+               "small": 5.0},
+    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.05, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
 }
 
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tumblekin {
+
+// The station: each track's warning light glows red while its train is within reach of the
+// arena and dims to a faint green once the train is far off.
+class GareManager : public engine::Component {
+public:
+    const char* TypeName() const override { return "GareManager"; }
+
+    engine::Handle<engine::GameObject> Train1;
+    engine::Handle<engine::GameObject> Train2;
+    engine::Handle<engine::GameObject> AlarmeHaut;
+    engine::Handle<engine::GameObject> AlarmeBas;
+
+    static constexpr float kWarningDistance = 80.0f;
+    static constexpr engine::Color kClearLight{0.0f, 0.2f, 0.0f, 0.3f};
+    static constexpr engine::Color kWarningLight{1.0f, 0.0f, 0.0f, 0.3f};
+
+    void Update() override;
+
+private:
+    static void ShowWarning(const engine::Handle<engine::GameObject>& train,
+                            const engine::Handle<engine::GameObject>& light);
+};
+
+}  // namespace Tumblekin

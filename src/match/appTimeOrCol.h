@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tumblekin {
+
+// An object that turns into another: thirty steps after it appears, or at once when something
+// hits it, it vanishes and `ObjectApparaitre` shows up in its place (a crate bursting into
+// splinters, a rock into rubble).
+class appTimeOrCol : public engine::Component {
+public:
+    const char* TypeName() const override { return "appTimeOrCol"; }
+
+    engine::Handle<engine::GameObject> ObjectApparaitre;
+    int time = 0;
+
+    static constexpr int kLifeSteps = 30;
+
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(engine::Collision2D& collision) override;
+
+private:
+    void TurnInto();
+};
+
+}  // namespace Tumblekin

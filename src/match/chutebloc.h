@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Tumblekin {
+
+// A collapsing block: the first touch sets it crumbling, it shrinks away over about seven
+// seconds of physics steps and is gone. The block is authored at the scale the collapse starts
+// from; a block shown again after collapsing is whole and waits for its next touch.
+class chutebloc : public engine::Component {
+public:
+    const char* TypeName() const override { return "chutebloc"; }
+
+    float time = 0.0f;  // the collapse countdown, also the block's scale; 0 while untouched
+
+    static constexpr float kCollapseStart = 7.0592f;
+    static constexpr float kHeightRatio = 2.96f;
+    static constexpr float kShrinkPerStep = 0.02f;
+    static constexpr float kGoneBelow = 0.05f;
+
+    void Awake() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(engine::Collision2D& collision) override;
+
+private:
+    engine::Vec3 wholeScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Tumblekin
