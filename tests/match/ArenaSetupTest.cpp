@@ -103,7 +103,7 @@ TEST_F(ArenaSetup, BossModeFightsTheRotatingBossAndMovesTheWeaponOnInMemory) {
 }
 
 TEST_F(ArenaSetup, AnExhaustedMapSequenceStartsOverAtTheFirstMap) {
-    Store(StoreKeys::MapSequence, 4);
+    Store(StoreKeys::MapSequence, 99);  // past the end of the duel list
     Boot();
     StartMatch(&M::StartGameTwoPlayers);
     EXPECT_EQ(C::mapSequence, 1);
