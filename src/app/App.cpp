@@ -96,7 +96,7 @@ bool App::StartUp() {
     if (!ConfigureServices()) return false;
 
     if (!options_.autoplayMode.empty()) {
-        autoplay_ = AutoplayDriver::Create({options_.autoplayMode, options_.matches});
+        autoplay_ = AutoplayDriver::Create({options_.autoplayMode, options_.matches, &out_, &err_});
         if (!autoplay_) {
             err_ << "tumblekin: --autoplay: the autoplay bot is not part of this build\n";
             return false;

@@ -26,7 +26,8 @@ namespace {
 // The bot registers itself with the app: --autoplay works in every build that links it.
 const bool kInstalled = [] {
     AutoplayDriver::Install([](const AutoplayDriver::Request& request) -> std::unique_ptr<AutoplayDriver> {
-        return std::make_unique<AutoplayBot>(request, std::cout, std::cerr);
+        return std::make_unique<AutoplayBot>(request, request.out ? *request.out : std::cout,
+                                             request.err ? *request.err : std::cerr);
     });
     return true;
 }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     struct Request {
         std::string mode;  // a Constants name other than MainMenu
         int matches = 1;
+        std::ostream* out = nullptr;  // the match lines; standard output when not set
+        std::ostream* err = nullptr;  // why the bot gave up; standard error when not set
     };
     using Factory = std::function<std::unique_ptr<AutoplayDriver>(const Request&)>;
 

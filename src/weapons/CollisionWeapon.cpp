@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <cstdio>
-#include <cstdlib>
 #include "engine/core/Time.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -145,7 +143,6 @@ void CollisionWeapon::DealDamage(float damage) {
     barre* bar = AutreJoueur.Get();
     if (!bar) return;
     bar->ReduceHp(damage);
-    if (std::getenv("TK_HITS")) fprintf(stderr, "HIT %s/%s dmg=%.3f step=%ld hp=%.3f\n", gameObject().transform().root()->gameObject().name.c_str(), gameObject().name.c_str(), damage, engine::Time::fixedStepCount(), bar->Hp);
     lastDamageStep_ = engine::Time::fixedStepCount();
 }
 

@@ -20,16 +20,21 @@ struct FrameLog {
     static inline float lastRealTime = 0.0f;
 };
 
+// Saving the count is a durable write; only the run that checks the store asks for it, so a run
+// that loops for long does not commit a transaction in every frame.
 class FrameCounter : public engine::Component {
 public:
     const char* TypeName() const override { return "FrameCounter"; }
+    bool saveEveryFrame = false;
     void Update() override {
         ++FrameLog::updates;
         FrameLog::lastRealTime = engine::Time::unscaledTime();
-        engine::Prefs::SetInt("frames", FrameLog::updates);
+        if (saveEveryFrame) engine::Prefs::SetInt("frames", FrameLog::updates);
     }
 };
-const engine::ComponentRegistration<FrameCounter> kFrameCounter("FrameCounter");
+const engine::ComponentRegistration<FrameCounter> kFrameCounter("FrameCounter", [](auto& f) {
+    f.Field("saveEveryFrame", &FrameCounter::saveEveryFrame);
+});
 
 class Folder {
 public:
@@ -58,8 +63,12 @@ protected:
         engine::Runtime::Reset();
         engine::Log::SetQuiet(true);
         FrameLog::updates = 0;
+        WriteStartScene(R"({ "type": "FrameCounter" })");
+    }
+    // The scene the runs open with --scene Main: just a frame counter.
+    void WriteStartScene(const std::string& counter) {
         content_.Write("scenes/Main.json",
-                       R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })");
+                       R"({ "objects": [ { "name": "Counter", "components": [ )" + counter + " ] } ] }");
     }
     int Run(std::vector<std::string> args) {
         out_.str("");
@@ -83,6 +92,7 @@ TEST_F(AppTest, HeadlessFramesRunsExactlyThatManyFramesOnTheVirtualClock) {
 }
 
 TEST_F(AppTest, WritesOfTheRunAreInTheStoreAfterwards) {
+    WriteStartScene(R"({ "type": "FrameCounter", "saveEveryFrame": true })");
     ASSERT_EQ(Run({"--headless", "--scene", "Main", "--frames", "5", "--assets", content_.Path().string(), "--data-dir",
                    data_.Path().string()}),
               0)
@@ -100,11 +110,16 @@ TEST_F(AppTest, MissingStartSceneFailsTheRun) {
     EXPECT_EQ(FrameLog::updates, 0);
 }
 
-TEST_F(AppTest, AutoplayWithoutTheBotIsRefusedClearly) {
-    EXPECT_EQ(Run({"--headless", "--autoplay", "TwoPlayerMode", "--assets", content_.Path().string(), "--data-dir",
-                   data_.Path().string()}),
+// A content folder whose start scene has no mode button: the bot must not wait for it forever.
+TEST_F(AppTest, AutoplayGivesUpWithStatusOneWhenTheModeButtonNeverAppears) {
+    ASSERT_EQ(Run({"--headless", "--scene", "Main", "--autoplay", "TwoPlayerMode", "--assets", content_.Path().string(), "--data-dir",
+                   data_.Path().string(), "--seed", "3"}),
               1);
-    EXPECT_NE(err_.str().find("autoplay"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("gave up"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("\"PlayDuel\""), std::string::npos) << "names the button it waited for: " << err_.str();
+    EXPECT_EQ(out_.str(), "") << "no match was played";
+    // 600 s of the virtual clock at 60 frames a second, and not much more.
+    EXPECT_NEAR(FrameLog::updates, 600 * 60, 120);
 }
 
 TEST_F(AppTest, CheckAssetsOnACopyWithOneBrokenFileNamesFileObjectAndField) {

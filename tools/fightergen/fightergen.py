@@ -84,6 +84,47 @@ LOOKS = [
 ]
 
 
+# The attackers that the survival maps throw at the player (assets/templates/fighters/survival/):
+# shambling zombies for SurvivalMode, masked guards for SquidGame, bright critters for Sprunki. Their
+# bars take the survival branch (a beaten attacker is a kill, not the end of the run); each carries
+# one weapon of the opponents' arsenal, switched on like a boss's.
+# They come in numbers, so each blow of theirs weighs less than a duel opponent's.
+SURVIVAL_WEAPON_DAMAGE = 0.01
+
+
+# `hp` is the attacker's health as a share of a full fighter's; its bar is drawn that much shorter.
+def attacker(name, weapon, speed, hp, **kw):
+    return look(name, kind="survival", weapon=weapon, speed=speed, hp=hp, **kw)
+
+
+SURVIVAL_LOOKS = [
+    attacker("Zombie", "Knife2", 3.6, 0.6, body="#55633A", skin="#8BC34A", eyes="#F4FF81", limb=[0.2, 0.64],
+             costume=[("box", "Torso1", [0.08, -0.1], [0.22, 0.3], "#3E4A2A"),
+                      ("box", "Head", [0.2, 0.3], [0.22, 0.1], "#5D8A2E")]),
+    attacker("ZombieRunner", "Sword2", 4.6, 0.45, body="#6D5A48", skin="#A5B8A0", eyes="#FF5252", limb=[0.2, 0.66],
+             costume=[("box", "Torso1", [-0.06, 0.12], [0.26, 0.12], "#4A3C30"),
+                      ("box", "Head", [-0.18, 0.32], [0.3, 0.08], "#7E8F79")]),
+    attacker("GuardCircle", "Lance2", 4.8, 0.6, body="#E8337A", skin="#1A1A1A", eyes="#1A1A1A",
+             costume=[("circle", "Head", [0, 0.05], [0.42, 0.42], "#F5F5F5"),
+                      ("circle", "Head", [0, 0.05], [0.3, 0.3], "#1A1A1A")]),
+    attacker("GuardTriangle", "Shoot2", 4.8, 0.6, body="#E8337A", skin="#1A1A1A", eyes="#1A1A1A",
+             costume=[("triangle", "Head", [0, 0.02], [0.5, -0.46], "#F5F5F5"),
+                      ("triangle", "Head", [0, 0.04], [0.32, -0.28], "#1A1A1A")]),
+    attacker("GuardSquare", "Katana2", 4.8, 0.6, body="#E8337A", skin="#1A1A1A", eyes="#1A1A1A",
+             costume=[("box", "Head", [0, 0.05], [0.44, 0.44], "#F5F5F5"),
+                      ("box", "Head", [0, 0.05], [0.32, 0.32], "#1A1A1A")]),
+    attacker("SprunkiOrange", "Guitare2", 5.4, 0.5, scale=0.9, head=0.56, limb=[0.24, 0.56], body="#FF8C1A",
+             skin="#FF8C1A", costume=[("box", "Head", [0, 0.62], [0.5, 0.12], "#5D3A1A")]),
+    attacker("SprunkiBlue", "Yoyo2", 5.4, 0.5, scale=0.9, head=0.56, limb=[0.24, 0.56], body="#29B6F6",
+             skin="#29B6F6", costume=[("circle", "Head", [0, 0.66], [0.3, 0.3], "#FFFFFF")]),
+    attacker("SprunkiGreen", "IceCream2", 5.4, 0.5, scale=0.9, head=0.56, limb=[0.24, 0.56], body="#66BB6A",
+             skin="#66BB6A", costume=[("box", "Head", [-0.3, 0.6], [0.1, 0.3], "#2E7D32"),
+                                      ("box", "Head", [0.3, 0.6], [0.1, 0.3], "#2E7D32")]),
+    attacker("SprunkiPurple", "Katana2", 5.4, 0.5, scale=0.9, head=0.56, limb=[0.24, 0.56], body="#AB47BC",
+             skin="#AB47BC", costume=[("triangle", "Head", [0, 0.72], [0.4, -0.3], "#FFEB3B")]),
+]
+
+
 WEAPON_TEMPLATES = ["Sword", "Hammer", "GrapplingHook", "Gun", "Guitar", "Knife", "Bow", "Boomerang", "RocketGloves",
                     "IceCream", "IronHand", "Yoyo", "Wand", "Katana", "BombThrower", "PortalGun", "Scythe", "Saw",
                     "Axe", "Lance", "Sniper", "Shield", "InfinityGlove", "ElectricSpear", "LightSaber", "Bazooka",
@@ -213,7 +254,7 @@ def costume_objects(fighter, root, limb_positions):
     for i, (kind, parent, offset, size, colour) in enumerate(fighter["costume"]):
         objects.setdefault(parent, []).append({
             "name": f"Costume{i}", "position": rounded(offset + [-0.02]),
-            "components": [sprite("circle" if kind == "circle" else "box", size, colour, 15)]})
+            "components": [sprite(kind if kind in SHAPES else "box", size, colour, 15)]})
     return objects
 
 
@@ -256,7 +297,10 @@ def fighter_template(fighter):
 
     human = fighter["kind"] == "human"
     boss = fighter["kind"] == "boss"
+    survivor = fighter["kind"] == "survival"
     speed = TUNING["speedHuman"] if human else TUNING["speedBoss"] if boss else TUNING["speedEnemy"]
+    if survivor:
+        speed = fighter["speed"]
 
     faces, face_table = face_objects(fighter, r)
     costume = costume_objects(fighter, root, None)
@@ -309,7 +353,7 @@ def fighter_template(fighter):
                 {"name": "GreenBar", "components": [
                     sprite("box", [1, 1], "#43D047", 31),
                     {"type": "barre", "RedBar": f"{root}/HUD/HealthFrame/RedBar", "playerOne": fighter["side"] == 2,
-                     "SurvivalModeOff": True}]},
+                     "SurvivalModeOff": not survivor}]},
             ]},
             {"name": "Label", "position": [0, 0.45],
              "components": [{"type": "TextRenderer", "text": fighter["label"], "characterSize": 0.5, "color": "#FFFFFF",
@@ -321,6 +365,12 @@ def fighter_template(fighter):
                              "sortingOrder": 33}]},
         ],
     }
+    if survivor:
+        hp = fighter["hp"]
+        frame = hud["children"][0]["children"]
+        frame[0]["position"] = rounded([hp * 0.5 - 0.5, 0, 0.01])
+        frame[0]["scale"] = rounded([hp, 1])
+        frame[1]["components"][1].update({"Hp": hp, "HpMemo": hp})
     shield = {
         "name": "Shield", "active": False, "layer": side_layers(fighter)[1], "position": [0, torso2_y],
         "scale": [0.5, 0.5, 0.5],
@@ -333,7 +383,7 @@ def fighter_template(fighter):
         ],
     }
 
-    player_kind = "Player1" if human else "Player2" if boss else "Player"
+    player_kind = "Player1" if human else "Player2" if boss or survivor else "Player"
     registry = {"type": player_kind, "playerDirection": f"{root}/Torso1",
                 "healthBar": f"{root}/HUD/HealthFrame/GreenBar",
                 "playerCountDisplay": f"{root}/HUD/Label", "playerHeaderIcon": f"{root}/HUD/HeaderIcon"}
@@ -355,15 +405,19 @@ def fighter_template(fighter):
         grip_offset = rounded(hand_y - ll / 2 - WEAPON_GRIP_Y)
         children_extra.append({"template": "templates/weapons/EnemyArsenal", "name": "Arsenal",
                                "position": [0, grip_offset]})
-        if boss:
-            boss_weapon = BOSS_WEAPONS.get(root, ["Sword2"])
+        if boss or survivor:
+            boss_weapon = [fighter["weapon"]] if survivor else BOSS_WEAPONS.get(root, ["Sword2"])
             registry["weaponsToActive"] = [f"{root}/Arsenal/{part}" for part in boss_weapon]
             children_extra[-1]["overrides"] = {
                 part: {"HingeJoint2D": {"connectedBody": f"{root}/Hand1"}} for part in boss_weapon
-                if part in BOSS_JOINTED}
+                if part in BOSS_JOINTED or survivor}
+            if survivor:
+                children_extra[-1]["overrides"][fighter["weapon"]]["CollisionWeapon"] = {
+                    "DAMAGE": SURVIVAL_WEAPON_DAMAGE}
     return {"objects": [{
         "name": root, "tag": "Player1" if human else "red",
-        "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller],
+        "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller]
+        + ([{"type": "SurvivalAttacker"}] if survivor else []),
         "children": parts + [hud, shield] + children_extra,
     }]}
 
@@ -372,8 +426,10 @@ def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     out = os.path.join(assets, "templates", "fighters")
     os.makedirs(out, exist_ok=True)
-    for fighter in LOOKS:
-        path = os.path.join(out, fighter["name"] + ".json")
+    os.makedirs(os.path.join(out, "survival"), exist_ok=True)
+    for fighter in LOOKS + SURVIVAL_LOOKS:
+        folder = os.path.join(out, "survival") if fighter["kind"] == "survival" else out
+        path = os.path.join(folder, fighter["name"] + ".json")
         with open(path, "w", encoding="utf-8") as f:
             json.dump(fighter_template(fighter), f, indent=1)
             f.write("\n")

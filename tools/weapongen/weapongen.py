@@ -65,11 +65,11 @@ PROJECTILE_ARRAYS = ("FlecheBLeu FlecheRouge BombBleu BombRouge PiocheBleu Pioch
 # per second. The sword nudges (about 5 u/s on a head), the hammer throws (about 20 u/s); factors
 # ten times larger fling limbs apart so fast that they fall back on the blade in every step.
 FEEL = {
-    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.05, "weapon": 4.0, "tete": 2.5, "member": 1.5,
+    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.03, "weapon": 4.0, "tete": 2.5, "member": 1.5,
               "small": 2.0},
-    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.08, "weapon": 10.0, "tete": 6.0, "member": 4.0,
+    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.04, "weapon": 10.0, "tete": 6.0, "member": 4.0,
                "small": 5.0},
-    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.05, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
+    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.03, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
 }
 
 
@@ -96,7 +96,7 @@ def impact_effect(name, side2):
     mask = (1 << 8) | (1 << 9) if side2 else (1 << 11) | (1 << 12)
     return {"name": name, "active": False, "layer": 20, "components": [
         {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
-        {"type": "PointEffector2D", "forceMagnitude": 300.0, "colliderMask": mask},
+        {"type": "PointEffector2D", "forceMagnitude": 60.0, "colliderMask": mask},
         sprite("Circle", [1.2, 1.2], "#FFF59DCC", 60, layer="Effects"),
         {"type": "DestroyInTime", "timeToDesactive": 8},
     ]}

@@ -852,7 +852,40 @@ void PhysicsWorldImpl::QueueContact(b2Contact* contact, bool begin) {
     events_.push_back(std::move(event));
 }
 
+// A pair that was touching before the step and is touching after it has not started touching:
+// Box2D may end a contact in its collision pass and begin it again in the continuous pass of the
+// same step (fast "bullet" bodies pressed into others do this every step). Such an end followed by
+// a begin of the same two shapes is dropped, so a weapon resting in a body does not strike anew.
+void PhysicsWorldImpl::DropReTouches() {
+    auto pairOf = [](const ContactEvent& e) {
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        return a < b ? std::pair(a, b) : std::pair(b, a);
+    };
+    auto isExit = [](EventKind k) { return k == EventKind::CollisionExit || k == EventKind::TriggerExit; };
+    auto enterFor = [](EventKind exit) {
+        return exit == EventKind::CollisionExit ? EventKind::CollisionEnter : EventKind::TriggerEnter;
+    };
+    std::vector<bool> dropped(events_.size(), false);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        if (dropped[i] || !isExit(events_[i].kind)) continue;
+        for (size_t j = i + 1; j < events_.size(); ++j) {
+            if (dropped[j] || pairOf(events_[j]) != pairOf(events_[i])) continue;
+            if (events_[j].kind == enterFor(events_[i].kind)) dropped[i] = dropped[j] = true;
+            break;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        if (dropped[i]) continue;
+        if (kept != i) events_[kept] = std::move(events_[i]);
+        ++kept;
+    }
+    events_.resize(kept);
+}
+
 void PhysicsWorldImpl::Deliver() {
+    DropReTouches();
     // Handlers may queue more (a disabled shape's exits); they are delivered in this pass.
     for (size_t i = 0; i < events_.size(); ++i) {
         ContactEvent event = events_[i];

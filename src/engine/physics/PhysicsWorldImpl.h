@@ -112,6 +112,7 @@ private:
 
     void QueueContact(b2Contact* contact, bool begin);
     void Deliver();
+    void DropReTouches();
     void DeliverOne(const ContactEvent& event, bool toA);
     void DeliverBreaks();
     void ApplyMoves(float dt);
