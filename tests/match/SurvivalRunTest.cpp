@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "fighters/PlayerDirection.h"
 #include "match/Createrrain.h"
+#include "match/ProgressionRules.h"
 #include "match/MatchSceneFixture.h"
 #include "match/SurvivalAttacker.h"
 #include "match/SurvivalManager.h"
@@ -32,6 +34,8 @@ const SurvivalCase kModes[] = {
     {"Sprunki", &M::StartSurvivalSprunki, Constants::Sprunki, "Sprunki", "LevelCountSurvivalSprunki"},
 };
 
+void PrintTo(const SurvivalCase& mode, std::ostream* out) { *out << mode.name; }
+
 // The real main scene in one of the three survival modes, every mode unlocked.
 class SurvivalRun : public MatchScene, public ::testing::WithParamInterface<SurvivalCase> {
 protected:
@@ -43,6 +47,7 @@ protected:
         ASSERT_NE(SurvivalManager::instance.Get(), nullptr) << "the survival map brings the kill counter";
         ASSERT_FALSE(Spawners().empty()) << "the survival map brings its attackers";
         cashBefore_ = C::cash;
+        mapStart_ = engine::Time::time();
     }
     static std::vector<Createrrain*> Spawners() { return engine::FindObjectsOfType<Createrrain>(); }
     static std::vector<SurvivalAttacker*> Standing() {
@@ -54,12 +59,13 @@ protected:
     static int Kills() { return SurvivalManager::instance->deathCounter; }
     // Each attacker ever sent is either still standing or has been counted as a kill.
     static int Sent() { return static_cast<int>(Standing().size()) + Kills(); }
-    // What the map's spawners should have sent `t` seconds into the run.
-    static int DueAfter(double t) {
+    // What the map's spawners send between two moments of game time: their clocks run from the
+    // map's start, and steps that fall before the first touch send nobody.
+    double SpawnsBetween(double from, double to) const {
         int due = 0;
         for (Createrrain* spawner : Spawners())
-            if (t >= spawner->TimeDepartBloc)
-                due += 1 + static_cast<int>(std::floor((t - spawner->TimeDepartBloc) / spawner->fireTime));
+            for (double tick = mapStart_ + spawner->TimeDepartBloc; tick <= to; tick += spawner->fireTime)
+                if (tick > from) ++due;
         return due;
     }
     static void KeepPlayerStanding() { Arena()->Player1->healthBar->Invincible = true; }
@@ -68,6 +74,7 @@ protected:
     }
 
     int cashBefore_ = 0;
+    double mapStart_ = 0.0;
 };
 
 TEST_P(SurvivalRun, AttackersAreRealSurvivalFightersOfTheMode) {
@@ -99,19 +106,12 @@ TEST_P(SurvivalRun, AttackersComeAtTheMapsPaceOnlyWhileTheGameRuns) {
 
     Manager()->StartGamePlay();
     KeepPlayerStanding();
-    // The spawners' clocks run from the map's start, not from the first touch, so pace is checked
-    // between samples rather than against an absolute schedule.
-    const double start = engine::Time::time();
-    Seconds(0.5);
-    const int first = Sent();
+    const double touch = engine::Time::time();
     Seconds(40.0);
     const int later = Sent();
-    const double elapsed = engine::Time::time() - start;
-    EXPECT_GT(later, first);
-    int fastest = 0;  // one spawn per spawner and period at most
-    for (Createrrain* spawner : Spawners()) fastest += 1 + static_cast<int>(elapsed / spawner->fireTime);
-    EXPECT_LE(later - first, fastest);
-    EXPECT_GE(later, DueAfter(40.0) / 2) << "attackers must keep coming";
+    // Sampling lands within a frame or two of the spawners' own ticks.
+    EXPECT_NEAR(later, SpawnsBetween(touch, engine::Time::time()), 1.0);
+    EXPECT_GE(later, 3) << "attackers must keep coming";
 
     engine::Time::SetTimeScale(0.0f);
     Seconds(60.0);
@@ -170,6 +170,7 @@ TEST_P(SurvivalRun, ThePlayersFallPaysPerKillShowsTheResultAndFreezesTheGame) {
     EXPECT_EQ(C::cash, cashBefore_ + kills * 5);
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::Cash), cashBefore_ + kills * 5);
     const auto gained = ProgressionRules::GainExp(levelBefore, expBefore, kills * 1);
+    EXPECT_EQ(C::playerLevel, gained.level);
     EXPECT_NEAR(C::currentExp, gained.exp, 1e-5f);
     EXPECT_EQ(Manager()->SurvivalCash->text, "+" + std::to_string(kills * 5));
     EXPECT_EQ(Manager()->SurvivalExperience->text, "+" + std::to_string(kills));

@@ -2,7 +2,8 @@
 """Writes the weapon templates (assets/templates/weapons/*.json) from one table of looks.
 
 The numbers and classes come from src/weapons/WeaponCatalog.cpp (a test checks that the files
-agree with it). Run it after changing a look and commit the JSON it writes:
+agree with it). It also writes tools/weapongen/weapon_numbers.json, the numbers -> templates table that
+tools/fightergen reads. Run it after changing a look and commit the JSON it writes:
 
     python3 tools/weapongen/weapongen.py [assets dir]
 """
@@ -11,43 +12,48 @@ import os
 import sys
 
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
+# The weapon numbers as the other generators read them (tools/fightergen).
+NUMBER_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "weapon_numbers.json")
 # Where the weapon hand ends on the standard fighter; the mount moves weapons to the real hand.
 GRIP = [0, 1.3]
 
 HITS = {"CoupArme": "audio/hit_weapon_1", "CoupArme2": "audio/hit_weapon_2", "CoupArme3": "audio/hit_weapon_3",
         "CoupStickman1": "audio/hit_body_1", "CoupStickman2": "audio/hit_body_2", "CoupStickman3": "audio/hit_body_3"}
 
-# number, template, class, side-2 parts, look: (blade length, blade width, colour, head size or None, mass)
+# number, template (under templates/weapons/), class, side-2 parts, look: (blade length, blade width,
+# colour, head size or None, mass). A template in a subfolder (melee/, random/, ranged/) is a weapon
+# made by hand: this tool writes no file for it and puts its opponent template into the arsenal; the
+# look only serves the weapons this tool still writes.
 CATALOG = [
     (1, "Sword", "Sword", ["Sword2"], (2.6, 0.16, "#D8E0EA", None, 0.3)),
     (2, "Hammer", "Hammer", ["Marteau22", "Marteau2"], (2.0, 0.14, "#8D6E63", (0.95, 0.6), 1.6)),
     (3, "GrapplingHook", "grappin", ["Grappin2", "Grappin22"], (1.4, 0.12, "#9E9E9E", (0.4, 0.25), 0.4)),
-    (4, "Gun", "Gun", ["Shoot2"], (0.9, 0.3, "#424242", None, 0.4)),
-    (5, "Guitar", "Guitarre", ["Guitare2"], (1.8, 0.18, "#A0522D", (0.8, 0.9), 0.7)),
-    (6, "Knife", "Knife", ["Knife2"], (1.0, 0.14, "#CFD8DC", None, 0.2)),
-    (7, "Bow", "Arc", ["Arc2"], (1.8, 0.1, "#8D6E63", None, 0.3)),
-    (8, "Boomerang", "Boomerang", ["Boot2"], (1.1, 0.22, "#FF8F00", None, 0.3)),
-    (9, "RocketGloves", "Gauntlet", ["Punch22", "Punch2"], (0.5, 0.5, "#E53935", None, 0.5)),
-    (10, "IceCream", "IceCream", ["IceCream2"], (1.0, 0.3, "#F8BBD0", (0.6, 0.6), 0.3)),
-    (11, "IronHand", "IronHand", ["IronHand2"], (0.8, 0.55, "#78909C", None, 0.9)),
-    (12, "Yoyo", "Yoyo", ["Yoyo2"], (1.6, 0.04, "#EEEEEE", (0.6, 0.6), 0.4)),
-    (13, "Wand", "Baguette", ["Baguette22", "Baguette2"], (1.5, 0.1, "#5D4037", (0.25, 0.25), 0.2)),
-    (14, "Katana", "katana", ["Katana2"], (2.8, 0.12, "#ECEFF1", None, 0.3)),
-    (15, "BombThrower", "bomb", ["Bomb2"], (0.9, 0.5, "#212121", None, 0.6)),
-    (16, "PortalGun", "PortalGun", ["PortalGun2"], (1.0, 0.35, "#7E57C2", None, 0.5)),
-    (17, "Scythe", "Faux", ["Faux2"], (2.8, 0.12, "#6D4C41", (1.1, 0.2), 0.6)),
-    (18, "Saw", "SCi", ["Scie2", "Scie22"], (2.0, 0.5, "#B0BEC5", None, 0.8)),
-    (19, "Axe", "Hache", ["Hache2"], (2.2, 0.14, "#795548", (0.8, 0.7), 1.1)),
-    (20, "Lance", "Lance", ["Lance2"], (3.4, 0.12, "#A1887F", (0.3, 0.5), 0.6)),
-    (21, "Sniper", "Sniper", ["Sniper2"], (1.9, 0.2, "#37474F", None, 0.6)),
-    (22, "Shield", "Bouclier", ["Bouclier2"], (1.4, 0.9, "#1565C0", None, 1.0)),
-    (23, "InfinityGlove", "InfinityGauntlet", ["Gauntlet2"], (0.7, 0.6, "#FFD600", None, 0.7)),
-    (24, "ElectricSpear", "Lancier", ["Spear22", "Spear2"], (3.0, 0.12, "#FFEE58", (0.3, 0.5), 0.6)),
-    (25, "LightSaber", "lightsab", ["Lightsaber2", "Lightsaber22"], (2.9, 0.14, "#00E5FF", None, 0.25)),
-    (26, "Bazooka", "Bazouka", ["Bazouka2"], (1.8, 0.45, "#33691E", None, 1.2)),
-    (27, "Pickaxe", "Pioche", ["Pioche22", "Pioche2"], (2.0, 0.14, "#6D4C41", (1.1, 0.22), 0.9)),
-    (28, "Shuriken", "Shuriken", ["Shuriken2"], (0.7, 0.7, "#546E7A", None, 0.2)),
-    (29, "Boots", "Boot", ["Chaussure2", "Chaussure22"], (0.5, 0.6, "#4E342E", None, 0.6)),
+    (4, "ranged/Gun", "Gun", ["Shoot2"], (0.9, 0.3, "#424242", None, 0.4)),
+    (5, "random/Guitar", "Guitarre", ["Guitare2"], (1.8, 0.18, "#A0522D", (0.8, 0.9), 0.7)),
+    (6, "melee/Knife", "Knife", ["Knife2"], (1.0, 0.14, "#CFD8DC", None, 0.2)),
+    (7, "ranged/Bow", "Arc", ["Arc2"], (1.8, 0.1, "#8D6E63", None, 0.3)),
+    (8, "ranged/Boomerang", "Boomerang", ["Boot2"], (1.1, 0.22, "#FF8F00", None, 0.3)),
+    (9, "melee/RocketGloves", "Gauntlet", ["Punch22", "Punch2"], (0.5, 0.5, "#E53935", None, 0.5)),
+    (10, "ranged/IceCream", "IceCream", ["IceCream2"], (1.0, 0.3, "#F8BBD0", (0.6, 0.6), 0.3)),
+    (11, "random/IronHand", "IronHand", ["IronHand2"], (0.8, 0.55, "#78909C", None, 0.9)),
+    (12, "melee/Yoyo", "Yoyo", ["Yoyo2"], (1.6, 0.04, "#EEEEEE", (0.6, 0.6), 0.4)),
+    (13, "random/Wand", "Baguette", ["Baguette22", "Baguette2"], (1.5, 0.1, "#5D4037", (0.25, 0.25), 0.2)),
+    (14, "melee/Katana", "katana", ["Katana2"], (2.8, 0.12, "#ECEFF1", None, 0.3)),
+    (15, "ranged/BombThrower", "bomb", ["Bomb2"], (0.9, 0.5, "#212121", None, 0.6)),
+    (16, "ranged/PortalGun", "PortalGun", ["PortalGun2"], (1.0, 0.35, "#7E57C2", None, 0.5)),
+    (17, "melee/Scythe", "Faux", ["Faux2"], (2.8, 0.12, "#6D4C41", (1.1, 0.2), 0.6)),
+    (18, "melee/Saw", "SCi", ["Scie2", "Scie22"], (2.0, 0.5, "#B0BEC5", None, 0.8)),
+    (19, "melee/Axe", "Hache", ["Hache2"], (2.2, 0.14, "#795548", (0.8, 0.7), 1.1)),
+    (20, "melee/Lance", "Lance", ["Lance2"], (3.4, 0.12, "#A1887F", (0.3, 0.5), 0.6)),
+    (21, "ranged/Sniper", "Sniper", ["Sniper2"], (1.9, 0.2, "#37474F", None, 0.6)),
+    (22, "melee/Shield", "Bouclier", ["Bouclier2"], (1.4, 0.9, "#1565C0", None, 1.0)),
+    (23, "random/InfinityGlove", "InfinityGauntlet", ["Gauntlet2"], (0.7, 0.6, "#FFD600", None, 0.7)),
+    (24, "melee/ElectricSpear", "Lancier", ["Spear22", "Spear2"], (3.0, 0.12, "#FFEE58", (0.3, 0.5), 0.6)),
+    (25, "melee/LightSaber", "lightsab", ["Lightsaber2", "Lightsaber22"], (2.9, 0.14, "#00E5FF", None, 0.25)),
+    (26, "ranged/Bazooka", "Bazouka", ["Bazouka2"], (1.8, 0.45, "#33691E", None, 1.2)),
+    (27, "random/Pickaxe", "Pioche", ["Pioche22", "Pioche2"], (2.0, 0.14, "#6D4C41", (1.1, 0.22), 0.9)),
+    (28, "ranged/Shuriken", "Shuriken", ["Shuriken2"], (0.7, 0.7, "#546E7A", None, 0.2)),
+    (29, "melee/Boots", "Boot", ["Chaussure2", "Chaussure22"], (0.5, 0.6, "#4E342E", None, 0.6)),
     (30, "PaintBrush", "Pinceau", ["Pinceau22", "Pinceau2"], (1.8, 0.12, "#FFB300", (0.3, 0.5), 0.3)),
     (31, "GreatSword", "Sword", [], (3.3, 0.24, "#FFD54F", None, 0.55)),
 ]
@@ -156,7 +162,65 @@ def human_template(number, template, cls, look):
                          "children": [weapon]}]}
 
 
-def arsenal_template():
+def is_handmade(template):
+    return "/" in template
+
+
+def opponent_template(template):
+    # The opponents' copy of a hand-made weapon: "<Name>Enemy" for the ranged ones, "<Name>Red" otherwise.
+    return template + ("Enemy" if template.startswith("ranged/") else "Red")
+
+
+def read_root(template, assets):
+    path = os.path.join(assets, "templates", "weapons", template + ".json")
+    with open(path, encoding="utf-8") as f:
+        roots = json.load(f)["objects"]
+    if len(roots) != 1:
+        sys.exit(f"{path}: a weapon template holds exactly one root object")
+    return roots[0]
+
+
+def root_joint(root):
+    joints = [c for c in root.get("components", []) if c["type"] in ("HingeJoint2D", "DistanceJoint2D")]
+    return joints[0] if joints else None
+
+
+def main_part(template, cls, parts, assets):
+    """The side-2 part that carries the weapon; the other part of a pair only marks the second hand."""
+    if is_handmade(template):
+        name = read_root(opponent_template(template), assets)["name"]
+        if name not in parts:
+            sys.exit(f"{opponent_template(template)}: root \"{name}\" is none of the parts {parts} its row switches on")
+        return name
+    if len(parts) == 2 and cls in ("Hammer", "Gauntlet", "Baguette", "Lancier", "Pioche", "Pinceau"):
+        return parts[-1]
+    return parts[0]
+
+
+def handmade_arsenal_part(template, part, assets):
+    # Placed so that its joint's anchor sits on the arsenal's grip, like the weapons written here.
+    root = read_root(opponent_template(template), assets)
+    joint = root_joint(root)
+    anchor_y = joint.get("anchor", [0, 0])[1] if joint and joint["type"] == "HingeJoint2D" else 0
+    return {"template": f"templates/weapons/{opponent_template(template)}", "name": part,
+            "position": [GRIP[0], round(GRIP[1] - anchor_y, 4)]}
+
+
+def number_table(assets):
+    """Numbers -> templates and side-2 parts, for tools/fightergen (the human lists, the attackers' joints)."""
+    rows = []
+    for number, template, cls, parts, look in CATALOG:
+        row = {"number": number, "template": f"templates/weapons/{template}", "class": cls, "enemyParts": parts}
+        if parts:
+            main = main_part(template, cls, parts, assets)
+            joint = root_joint(read_root(opponent_template(template), assets)) if is_handmade(template) else None
+            row["mainPart"] = main
+            row["mainPartJoint"] = joint["type"] if joint else "HingeJoint2D"
+        rows.append(row)
+    return rows
+
+
+def arsenal_template(assets):
     root = "Arsenal"
     impact = f"{root}/Impact"
     children = [impact_effect("Impact", True)]
@@ -164,10 +228,11 @@ def arsenal_template():
     for number, template, cls, parts, look in CATALOG:
         if not parts:
             continue
-        main = parts[-1] if len(parts) == 2 and cls in ("Hammer", "Gauntlet", "Baguette", "Lancier", "Pioche",
-                                                          "Pinceau") else parts[0]
+        main = main_part(template, cls, parts, assets)
         for part in parts:
-            if part == main:
+            if part == main and is_handmade(template):
+                obj = handmade_arsenal_part(template, part, assets)
+            elif part == main:
                 obj = weapon_object(number, part, cls, look, True, f"{root}/{part}", impact)
             else:
                 obj = {"name": part, "components": [{"type": "armelul"}]}
@@ -194,15 +259,27 @@ def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     out = os.path.join(assets, "templates", "weapons")
     os.makedirs(out, exist_ok=True)
-    files = {"EnemyArsenal": arsenal_template(), "EffectsManager": effects_manager_template()}
+    files = {"EnemyArsenal": arsenal_template(assets), "EffectsManager": effects_manager_template()}
     for number, template, cls, parts, look in CATALOG:
-        files[template] = human_template(number, template, cls, look)
+        if is_handmade(template):
+            # A stand-in written before the weapon was made by hand would shadow nothing but mislead.
+            stale = os.path.join(out, os.path.basename(template) + ".json")
+            if os.path.exists(stale):
+                os.remove(stale)
+                print("removed the stand-in", os.path.relpath(stale))
+        else:
+            files[template] = human_template(number, template, cls, look)
     for name, content in files.items():
-        path = os.path.join(out, name + ".json")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(content, f, indent=1)
-            f.write("\n")
+        write_json(os.path.join(out, name + ".json"), content)
     print("wrote", len(files), "templates to", os.path.relpath(out))
+    write_json(NUMBER_TABLE, number_table(assets))
+    print("wrote", os.path.relpath(NUMBER_TABLE))
+
+
+def write_json(path, content):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(content, f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":
