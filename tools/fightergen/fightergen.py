@@ -125,11 +125,24 @@ SURVIVAL_LOOKS = [
 ]
 
 
-WEAPON_TEMPLATES = ["Sword", "Hammer", "GrapplingHook", "Gun", "Guitar", "Knife", "Bow", "Boomerang", "RocketGloves",
-                    "IceCream", "IronHand", "Yoyo", "Wand", "Katana", "BombThrower", "PortalGun", "Scythe", "Saw",
-                    "Axe", "Lance", "Sniper", "Shield", "InfinityGlove", "ElectricSpear", "LightSaber", "Bazooka",
-                    "Pickaxe", "Shuriken", "Boots", "PaintBrush"]
-EXTRA_WEAPON_TEMPLATES = ["GreatSword"]
+# The weapon numbers (number -> template, side-2 parts) as tools/weapongen writes them from the catalogue.
+WEAPON_NUMBERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "weapongen", "weapon_numbers.json")
+WEAPON_COUNT = 30  # numbers 1 to 30 fill `Weapons`, the rest `ExtraWeapons`
+
+
+def read_weapon_numbers():
+    with open(WEAPON_NUMBERS, encoding="utf-8") as f:
+        rows = sorted(json.load(f), key=lambda row: row["number"])
+    if [row["number"] for row in rows] != list(range(1, len(rows) + 1)):
+        sys.exit(f"{WEAPON_NUMBERS}: the weapon numbers must run 1, 2, 3, ... without gaps")
+    return rows
+
+
+WEAPON_ROWS = read_weapon_numbers()
+WEAPON_TEMPLATES = [row["template"] for row in WEAPON_ROWS if row["number"] <= WEAPON_COUNT]
+EXTRA_WEAPON_TEMPLATES = [row["template"] for row in WEAPON_ROWS if row["number"] > WEAPON_COUNT]
+# The joint of each side-2 weapon part: the attackers' overrides hook that joint to the hand.
+PART_JOINTS = {row["mainPart"]: row["mainPartJoint"] for row in WEAPON_ROWS if "mainPart" in row}
 WEAPON_GRIP_Y = 1.3  # where the weapon templates put the grip
 BOSS_WEAPONS = {"BossGiant": ["Marteau2", "Marteau22"], "BossBrute": ["Marteau2", "Marteau22"],
                 "BossKnight": ["Sword2"], "BossSkeleton": ["Sword2"]}
@@ -399,8 +412,8 @@ def fighter_template(fighter):
     # weapon number, the opponents' weapon set switched on by number, the bosses' own weapon.
     children_extra = []
     if human:
-        registry["Weapons"] = [f"templates/weapons/{n}" for n in WEAPON_TEMPLATES]
-        registry["ExtraWeapons"] = [f"templates/weapons/{n}" for n in EXTRA_WEAPON_TEMPLATES]
+        registry["Weapons"] = list(WEAPON_TEMPLATES)
+        registry["ExtraWeapons"] = list(EXTRA_WEAPON_TEMPLATES)
     else:
         grip_offset = rounded(hand_y - ll / 2 - WEAPON_GRIP_Y)
         children_extra.append({"template": "templates/weapons/EnemyArsenal", "name": "Arsenal",
@@ -409,7 +422,7 @@ def fighter_template(fighter):
             boss_weapon = [fighter["weapon"]] if survivor else BOSS_WEAPONS.get(root, ["Sword2"])
             registry["weaponsToActive"] = [f"{root}/Arsenal/{part}" for part in boss_weapon]
             children_extra[-1]["overrides"] = {
-                part: {"HingeJoint2D": {"connectedBody": f"{root}/Hand1"}} for part in boss_weapon
+                part: {PART_JOINTS.get(part, "HingeJoint2D"): {"connectedBody": f"{root}/Hand1"}} for part in boss_weapon
                 if part in BOSS_JOINTED or survivor}
             if survivor:
                 children_extra[-1]["overrides"][fighter["weapon"]]["CollisionWeapon"] = {

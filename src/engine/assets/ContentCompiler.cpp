@@ -1,5 +1,7 @@
 #include "ContentCompiler.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -281,6 +283,12 @@ void ContentCompiler::CompileFields(const json& json, PreparedComponent& compone
     const ValueCompiler values(prefix);
     for (const auto& [key, value] : json.items()) {
         if (allowType && key == "type") continue;
+        // Fields whose names the entry itself uses ("type", "enabled") are set through "fields".
+        if (allowType && key == "fields" && !component.type->FindField("fields")) {
+            if (!value.is_object()) values.Fail(key, "expected { field: value, ... }, got " + ValueCompiler::Describe(value));
+            CompileNamedFields(value, component, prefix);
+            continue;
+        }
         if (key == "enabled") {
             if (!value.is_boolean())
                 values.Fail(key, "expected bool (true or false), got " + ValueCompiler::Describe(value));
@@ -301,6 +309,24 @@ void ContentCompiler::CompileFields(const json& json, PreparedComponent& compone
             }
         }
         if (!replaced) component.fields.push_back({field, std::move(prepared)});
+    }
+}
+
+void ContentCompiler::CompileNamedFields(const json& json, PreparedComponent& component,
+                                         const std::string& prefix) const {
+    const ValueCompiler values(prefix);
+    for (const auto& [key, value] : json.items()) {
+        const FieldInfo* field = component.type->FindField(key);
+        if (!field)
+            values.Fail("fields." + key, "no such field on " + component.type->name + " (its fields: " +
+                                             JoinFieldNames(*component.type) + ")");
+        PreparedValue prepared = values.Compile(value, *field->type, key);
+        auto same = [field](const PreparedMember& member) { return member.field == field; };
+        auto it = std::find_if(component.fields.begin(), component.fields.end(), same);
+        if (it != component.fields.end())
+            it->value = std::move(prepared);
+        else
+            component.fields.push_back({field, std::move(prepared)});
     }
 }
 

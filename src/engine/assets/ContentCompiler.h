@@ -36,6 +36,7 @@ private:
     void CompileComponents(const nlohmann::json& json, int objectIndex, const std::string& path);
     void CompileFields(const nlohmann::json& json, PreparedComponent& component, const std::string& prefix,
                        bool allowType) const;
+    void CompileNamedFields(const nlohmann::json& json, PreparedComponent& component, const std::string& prefix) const;
     void CompileChildren(const nlohmann::json& json, int parent, const std::string& path);
     void ResolveReferences();
     void ResolveReference(PreparedValue& value, const std::map<std::string, std::pair<int, int>>& paths) const;

@@ -23,6 +23,9 @@ const ComponentRegistration<Spinner> kSpinner("Spinner", [](auto& f) {
         .Field("pace", &Spinner::pace)
         .Field("steps", &Spinner::steps);
 });
+const ComponentRegistration<Shape> kShape("Shape", [](auto& f) {
+    f.Field("type", &Shape::type).Field("enabled", &Shape::enabled);
+});
 const ComponentRegistration<Button> kButton("Button", [](auto& f) { f.Field("onClick", &Button::onClick); });
 const ComponentRegistration<Linker> kLinker("Linker", [](auto& f) {
     f.Field("other", &Linker::other).Field("spinner", &Linker::spinner).Field("spawn", &Linker::spawn);

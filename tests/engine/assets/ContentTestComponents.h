@@ -22,6 +22,14 @@ struct ClickTarget {
     std::string method;
 };
 
+// Its fields share their names with the keys of a component entry itself.
+class Shape : public Component {
+public:
+    const char* TypeName() const override { return "Shape"; }
+    std::string type = "circle";
+    bool enabled = false;
+};
+
 class Spinner : public Component {
 public:
     const char* TypeName() const override { return "Spinner"; }

@@ -187,5 +187,17 @@ TEST_F(TemplateTest, SceneReloadBuildsAFreshCopyFromThePreparedFile) {
     EXPECT_FLOAT_EQ(Runtime::Get().Find("Wheel")->GetComponent<Spinner>()->speed, 1.0f);
 }
 
+TEST_F(TemplateTest, FieldsNamedLikeTheEntryKeysAreSetThroughFields) {
+    folder_.Write("templates/Named.json", R"({ "objects": [ { "name": "Named", "components": [
+        { "type": "Shape", "enabled": false, "fields": { "type": "box", "enabled": true } } ] } ] })");
+    GameObject* root = Instantiate(*Load("templates/Named"));
+    ASSERT_TRUE(root);
+    auto* shape = root->GetComponent<Shape>();
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->type, "box");
+    EXPECT_TRUE(shape->enabled) << "the field, not the component's own flag";
+    EXPECT_FALSE(shape->engine::Component::enabled()) << "the entry's \"enabled\" is the component's own flag";
+}
+
 }  // namespace
 }  // namespace engine::test
