@@ -1,15 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/core/Routine.h"
 #include "presentation/BaseTween.h"
-#include "presentation/EaseType.h"
-#include "presentation/TransitionParams.h"
-#include "presentation/TweenEvent.h"
-#include "presentation/TweenType.h"
 
 namespace engine {
 class RectTransform;
@@ -23,45 +16,31 @@ class TransitionMove : public BaseTween {
 public:
     engine::Vec2 from;
     engine::Vec2 to;
-    float duration = 1.0f;
-    float delay = 0.0f;
-    TweenType type = TweenType::Once;
-    EaseType easing = EaseType::Linear;
-    bool runOnStart = true;
-    bool runOnEnable = true;
-    bool oneTime = true;
-    bool useDelayInLoop = false;
-    TweenEvent completeAction;
-    std::vector<TransitionParams> transitionParams;
 
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
-    void OnDisable() override;
     const char* TypeName() const override { return "TransitionMove"; }
 
     // trIndex picks a preset; -1 (or an index past the list) uses the fields above.
-    void start(bool forward, int trIndex);
+    void start(bool forward, int trIndex) { Run(forward, trIndex); }
     void playForward() { start(true, -1); }
     void playReverse() { start(false, -1); }
     void resetPositionToBegin();
     void resetPositionToEnd();
 
-    bool isRunning() const { return isRunning_; }
-
 private:
-    void BeginTransition();
-    engine::Routine DelayRoutine();
+    float FrameTime() const override;
+    void ShowAt(float t) override;
+    void ShowEnd(bool atTo) override { Apply(atTo ? to : from); }
+    bool ResetsWhenDisabled() const override { return true; }
+    void PrepareStart() override;
+    void StartAfterDelay() override;
+    // Its delay routine already rests between runs.
+    bool WaitsDelayEveryRun() const override { return false; }
     void Apply(engine::Vec2 position);
-    void EndRun(bool atTo);
 
-    bool isRunning_ = false;
     engine::Handle<engine::RectTransform> rectTransform_;
-    float t_ = 0.0f;
-    int dir_ = 1;
-    TransitionParams currentParam_;
-    bool removed_ = false;
 };
 
 }  // namespace Tumblekin

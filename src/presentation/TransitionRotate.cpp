@@ -2,11 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UIActions.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/Easing.h"
-#include "presentation/TweenRun.h"
 
 namespace Tumblekin {
 namespace {
@@ -15,16 +13,8 @@ const engine::ComponentRegistration<TransitionRotate> kTransitionRotate("Transit
     f.Field("from", &TransitionRotate::from)
         .Field("to", &TransitionRotate::to)
         .Field("Direction", &TransitionRotate::Direction)
-        .Field("isEffectedByTimeScale", &TransitionRotate::isEffectedByTimeScale)
-        .Field("duration", &TransitionRotate::duration)
-        .Field("delay", &TransitionRotate::delay)
-        .Field("type", &TransitionRotate::type)
-        .Field("easing", &TransitionRotate::easing)
-        .Field("runOnStart", &TransitionRotate::runOnStart)
-        .Field("oneTime", &TransitionRotate::oneTime)
-        .Field("useDelayInLoop", &TransitionRotate::useDelayInLoop)
-        .Field("completeAction", &TransitionRotate::completeAction)
-        .Field("transitionParams", &TransitionRotate::transitionParams);
+        .Field("isEffectedByTimeScale", &TransitionRotate::isEffectedByTimeScale);
+    BaseTween::DescribeRunFields(f, false, true);
 });
 
 const bool kTransitionRotateActions = [] {
@@ -39,61 +29,15 @@ const bool kTransitionRotateActions = [] {
 }  // namespace
 
 void TransitionRotate::Start() {
-    if (!runOnStart) return;
-    currentParam_ = TweenRun::PresetFor(transitionParams, -1, duration, delay, easing);
-    BeginTransition();
+    if (runOnStart) RunOwnFields();
 }
 
-void TransitionRotate::start(bool forward, int trIndex) {
-    currentParam_ = TweenRun::PresetFor(transitionParams, trIndex, duration, delay, easing);
-    t_ = forward ? 0.0f : currentParam_.duration;
-    dir_ = forward ? 1 : -1;
-    BeginTransition();
+float TransitionRotate::FrameTime() const {
+    return isEffectedByTimeScale ? engine::Time::deltaTime() : engine::Time::unscaledDeltaTime();
 }
 
-void TransitionRotate::BeginTransition() {
-    CancelInvoke();
-    if (currentParam_.delay > 0.0f) {
-        Invoke([this] { isRunning_ = true; }, delay);
-        return;
-    }
-    currentParam_.delay = 0.0f;
-    isRunning_ = true;
-}
-
-void TransitionRotate::Update() {
-    if (!isRunning_) return;
-    const float frame = isEffectedByTimeScale ? engine::Time::deltaTime() : engine::Time::unscaledDeltaTime();
-    t_ += frame * static_cast<float>(dir_);
-    Apply(Easing::changeValue(from, to, t_, currentParam_.duration, currentParam_.easing));
-    const TweenRun::End end = TweenRun::EndOf(t_, dir_, currentParam_.duration);
-    if (end != TweenRun::End::None) EndRun(end == TweenRun::End::AtTo);
-}
-
-void TransitionRotate::EndRun(bool atTo) {
-    Apply(atTo ? to : from);
-    switch (type) {
-        case TweenType::PingPong:
-            t_ = dir_ == 1 ? duration : 0.0f;
-            dir_ = -dir_;
-            completeAction.Invoke(gameObject().Path());
-            break;
-        case TweenType::Loop:
-            t_ = dir_ == 1 ? 0.0f : currentParam_.duration;
-            Apply(dir_ == 1 ? from : to);
-            completeAction.Invoke(gameObject().Path());
-            break;
-        case TweenType::Once:
-            isRunning_ = false;
-            completeAction.Invoke(gameObject().Path());
-            completeAction.RemoveRuntimeListeners();
-            break;
-    }
-    if (useDelayInLoop && type != TweenType::Once) {
-        isRunning_ = false;
-        BeginTransition();
-    }
-    if (oneTime) engine::Destroy(this);
+void TransitionRotate::ShowAt(float t) {
+    Apply(Easing::changeValue(from, to, t, currentParam_.duration, currentParam_.easing));
 }
 
 void TransitionRotate::resetToBegin() { Apply(from); }

@@ -2,27 +2,16 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UIActions.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/Easing.h"
-#include "presentation/TweenRun.h"
 
 namespace Tumblekin {
 namespace {
 
 const engine::ComponentRegistration<TransitionScale> kTransitionScale("TransitionScale", [](auto& f) {
-    f.Field("from", &TransitionScale::from)
-        .Field("to", &TransitionScale::to)
-        .Field("duration", &TransitionScale::duration)
-        .Field("delay", &TransitionScale::delay)
-        .Field("type", &TransitionScale::type)
-        .Field("easing", &TransitionScale::easing)
-        .Field("runOnStart", &TransitionScale::runOnStart)
-        .Field("runOnEnable", &TransitionScale::runOnEnable)
-        .Field("oneTime", &TransitionScale::oneTime)
-        .Field("completeAction", &TransitionScale::completeAction)
-        .Field("transitionParams", &TransitionScale::transitionParams);
+    f.Field("from", &TransitionScale::from).Field("to", &TransitionScale::to);
+    BaseTween::DescribeRunFields(f, true, false);
 });
 
 const bool kTransitionScaleActions = [] {
@@ -43,70 +32,21 @@ void TransitionScale::OnEnable() {
     if (runOnStart) start(true, -1);
 }
 
-void TransitionScale::OnDisable() {
-    if (!removed_) Apply(from);
+void TransitionScale::Update() {
+    transitionIsRunning = isRunning_;
+    BaseTween::Update();
 }
 
-void TransitionScale::start(bool forward, int trIndex) {
-    currentParam_ = TweenRun::PresetFor(transitionParams, trIndex, duration, delay, easing);
-    t_ = forward ? 0.0f : currentParam_.duration;
-    dir_ = forward ? 1 : -1;
-    BeginTransition();
-}
+float TransitionScale::FrameTime() const { return engine::Time::unscaledDeltaTime(); }
 
-void TransitionScale::BeginTransition() {
-    StopAllCoroutines();
-    if (currentParam_.delay > 0.0f) {
-        StartCoroutine(DelayRoutine());
-        return;
-    }
-    currentParam_.delay = 0.0f;
-    isRunning_ = true;
-}
-
-engine::Routine TransitionScale::DelayRoutine() {
-    co_await engine::WaitForSecondsRealtime(delay);
-    isRunning_ = true;
+void TransitionScale::ShowAt(float t) {
+    Apply(Easing::changeVector3(from, to, t, currentParam_.duration, currentParam_.easing));
 }
 
 void TransitionScale::stopPlaying() {
     StopAllCoroutines();
     isRunning_ = false;
     Apply(from);
-}
-
-void TransitionScale::Update() {
-    transitionIsRunning = isRunning_;
-    if (!isRunning_) return;
-    t_ += engine::Time::unscaledDeltaTime() * static_cast<float>(dir_);
-    Apply(Easing::changeVector3(from, to, t_, currentParam_.duration, currentParam_.easing));
-    const TweenRun::End end = TweenRun::EndOf(t_, dir_, currentParam_.duration);
-    if (end != TweenRun::End::None) EndRun(end == TweenRun::End::AtTo);
-}
-
-void TransitionScale::EndRun(bool atTo) {
-    Apply(atTo ? to : from);
-    switch (type) {
-        case TweenType::PingPong:
-            t_ = dir_ == 1 ? duration : 0.0f;
-            dir_ = -dir_;
-            completeAction.Invoke(gameObject().Path());
-            break;
-        case TweenType::Loop:
-            t_ = dir_ == 1 ? 0.0f : currentParam_.duration;
-            Apply(dir_ == 1 ? from : to);
-            completeAction.Invoke(gameObject().Path());
-            break;
-        case TweenType::Once:
-            isRunning_ = false;
-            completeAction.Invoke(gameObject().Path());
-            completeAction.RemoveRuntimeListeners();
-            break;
-    }
-    if (oneTime) {
-        removed_ = true;
-        engine::Destroy(this);
-    }
 }
 
 void TransitionScale::resetPositionToBegin() { Apply(from); }

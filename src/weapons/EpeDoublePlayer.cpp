@@ -6,12 +6,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/LineRenderer.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/Player.h"
+#include "weapons/DuelMatch.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/WeaponFields.h"
 
@@ -116,7 +118,16 @@ void EpeDoublePlayer::Strike(const std::string& tag, engine::Collision2D& collis
         strength *= 0.5f;
     }
     if (body) body->AddForce(offset * (strength * chocpower));
+    ReportStrike(collision2D, strength);
     if (tag == "tete") choctime = std::min(choctime, kMaxClashSteps);
+}
+
+// The duel keeps the score: every strike on a fighter part wears down that fighter's health.
+void EpeDoublePlayer::ReportStrike(engine::Collision2D& collision2D, float strength) {
+    engine::GameObject* other = collision2D.gameObject();
+    const Player* struck = other ? other->GetComponentInParent<Player>(true) : nullptr;
+    if (!struck || struck == Wielder()) return;
+    if (DuelMatch* match = engine::FindObjectOfType<DuelMatch>()) match->OnStrike(struck, strength);
 }
 
 bool EpeDoublePlayer::ShowImpactAt(engine::Vec2 point) {

@@ -44,6 +44,7 @@ private:
     void MoveOwnBody();
     void Strike(const std::string& tag, engine::Collision2D& collision2D, engine::Vec2 point, float r);
     bool ShowImpactAt(engine::Vec2 point);
+    void ReportStrike(engine::Collision2D& collision2D, float strength);
 };
 
 }  // namespace Tumblekin

@@ -142,13 +142,13 @@ TEST_P(SurvivalRun, EveryBeatenAttackerCountsOnceAndTheRunGoesOn) {
         EXPECT_FALSE(shape->enabled()) << shape->gameObject().name << " can still hurt or be hit";
 
     Beat(*standing[1]);
-    Seconds(1.0);
+    Frames(3);  // soon, before the player's own blade can beat another attacker
     EXPECT_EQ(Kills(), before + 2);
+    Seconds(1.0);
     EXPECT_FALSE(Manager()->isGameOver) << "only the player's fall ends a run";
     EXPECT_FALSE(Shown(Manager()->Survival));
     Seconds(victim->corpseSeconds + 1.0f);
     EXPECT_FALSE(victimHandle) << "beaten attackers are cleared away";
-    EXPECT_EQ(Kills(), before + 2);
 }
 
 TEST_P(SurvivalRun, ThePlayersFallPaysPerKillShowsTheResultAndFreezesTheGame) {

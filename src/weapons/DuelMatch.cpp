@@ -1,0 +1,149 @@
+#include "weapons/DuelMatch.h"
+
+#include <algorithm>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIActions.h"
+#include "engine/ui/UIImage.h"
+#include "fighters/Player.h"
+#include "fighters/RightJoystick.h"
+#include "match/CustomGameManager.h"
+
+namespace Tumblekin {
+namespace {
+
+const engine::ComponentRegistration<DuelMatch> kDuelMatch("DuelMatch", [](auto& f) {
+    f.Field("blueFighter", &DuelMatch::blueFighter)
+        .Field("redFighter", &DuelMatch::redFighter)
+        .Field("blueHealth", &DuelMatch::blueHealth)
+        .Field("redHealth", &DuelMatch::redHealth)
+        .Field("blueWins", &DuelMatch::blueWins)
+        .Field("redWins", &DuelMatch::redWins)
+        .Field("prompt", &DuelMatch::prompt)
+        .Field("leftStickArea", &DuelMatch::leftStickArea)
+        .Field("rightJoystick", &DuelMatch::rightJoystick)
+        .Field("damagePerStrength", &DuelMatch::damagePerStrength);
+});
+
+const bool kDuelActions = [] {
+    engine::UIActions::Register<DuelMatch>("OnClickHome", &DuelMatch::OnClickHome);
+    engine::UIActions::Register<DuelMatch>("OnClickRematch", &DuelMatch::OnClickRematch);
+    return true;
+}();
+
+// The kept manager shows its menu again once the menu scene has been rebuilt around it.
+engine::Routine ShowMenuAfterLoad(int loadsBefore) {
+    co_await engine::WaitUntil([loadsBefore] { return engine::Runtime::Get().SceneLoadCount() > loadsBefore; });
+    if (CustomGameManager* manager = CustomGameManager::Existing()) manager->ShowMainMenu();
+}
+
+void ShowObject(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+// Before any fighter or sword starts, so that they take the duel's aim stick from the manager.
+void DuelMatch::Awake() {
+    TakeOverManager();
+    // The bars are filled images whatever the scene says: their fill is the health.
+    for (auto* bar : {blueHealth.Get(), redHealth.Get()})
+        if (bar) bar->type = engine::UIImage::Type::Filled;
+}
+
+void DuelMatch::TakeOverManager() {
+    CustomGameManager* manager = CustomGameManager::Existing();
+    if (!manager) return;
+    managerTaken_ = true;
+    menuStick_ = manager->rightJoystick;
+    if (RightJoystick* stick = rightJoystick.Get()) manager->rightJoystick = stick;
+    // The duel has no menu phase of its own in the manager: the sticks stay still until touched.
+    manager->gameStarted = true;
+    manager->isGameOver = false;
+    engine::Transform& root = manager->transform();
+    if (root.childCount() > 0) root.GetChild(0)->gameObject().SetActive(false);
+}
+
+void DuelMatch::GiveBackManager() {
+    if (!managerTaken_) return;
+    managerTaken_ = false;
+    CustomGameManager* manager = CustomGameManager::Existing();
+    if (!manager) return;
+    manager->rightJoystick = menuStick_;
+    manager->gameStarted = false;
+    engine::Transform& root = manager->transform();
+    if (root.childCount() > 0) root.GetChild(0)->gameObject().SetActive(true);
+}
+
+void DuelMatch::OnDestroy() {
+    engine::Input::ClearSecondVirtualStick();
+    GiveBackManager();
+}
+
+void DuelMatch::Update() {
+    PlaceSecondStick();
+    if (engine::Input::BackPressed()) {
+        OnClickHome();
+        return;
+    }
+    if (!fightStarted && AnyInput()) StartFight();
+}
+
+// WASD and the second pad drive the left stick as a finger on its centre, like the aim stick.
+void DuelMatch::PlaceSecondStick() const {
+    engine::RectTransform* area = leftStickArea.Get();
+    if (!area) return;
+    const engine::Rect screen = area->GetScreenRect();
+    engine::Input::SetSecondVirtualStick(screen.Center(), screen.width * RightJoystick::kMaxInput);
+}
+
+bool DuelMatch::AnyInput() const { return engine::Input::touchCount() > 0; }
+
+void DuelMatch::StartFight() {
+    fightStarted = true;
+    ShowObject(prompt, false);
+    ShowHealth();
+}
+
+void DuelMatch::OnStrike(const Player* fighter, float strength) {
+    if (!fightStarted || winner != 0 || !fighter || strength <= 0.0f) return;
+    const float damage = strength * damagePerStrength;
+    if (fighter == blueFighter.Get()) {
+        blueHp = std::max(0.0f, blueHp - damage);
+        if (blueHp <= 0.0f) Defeat(1);
+    } else if (fighter == redFighter.Get()) {
+        redHp = std::max(0.0f, redHp - damage);
+        if (redHp <= 0.0f) Defeat(2);
+    }
+    ShowHealth();
+}
+
+void DuelMatch::Defeat(int loserSide) {
+    winner = loserSide == 1 ? 2 : 1;
+    ShowObject(blueWins, winner == 1);
+    ShowObject(redWins, winner == 2);
+}
+
+void DuelMatch::ShowHealth() const {
+    if (engine::UIImage* bar = blueHealth.Get()) bar->fillAmount = blueHp;
+    if (engine::UIImage* bar = redHealth.Get()) bar->fillAmount = redHp;
+}
+
+void DuelMatch::OnClickHome() {
+    engine::Runtime& runtime = engine::Runtime::Get();
+    const int loadsBefore = runtime.SceneLoadCount();
+    CustomGameManager* manager = CustomGameManager::Existing();
+    GiveBackManager();
+    runtime.LoadScene(kMenuScene);
+    if (manager) manager->StartCoroutine(ShowMenuAfterLoad(loadsBefore));
+}
+
+void DuelMatch::OnClickRematch() { engine::Runtime::Get().LoadScene(kDuelScene); }
+
+}  // namespace Tumblekin
