@@ -21,8 +21,8 @@ public:
     // Real seconds the next frame covers.
     virtual double NextFrameSeconds() = 0;
     // The player closed the window (or the game asked to quit).
-    virtual bool QuitRequested() const = 0;
-    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+    virtual bool QuitRequested() const;
+    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
     // The input source (recording and replay attach to it); null before Open.
     virtual engine::InputSystem* Input() = 0;
 };

@@ -3,12 +3,7 @@
 #include <memory>
 
 #include "app/FrontEnd.h"
-
-namespace engine {
-class AudioSystem;
-class InputSystem;
-class RenderSystem;
-}  // namespace engine
+#include "app/FrontEndDevices.h"
 
 namespace Tumblekin {
 
@@ -25,15 +20,10 @@ public:
     bool Open(std::string& error) override;
     void Close() override;
     double NextFrameSeconds() override { return kFrameSeconds; }
-    bool QuitRequested() const override;
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
-
-    engine::InputSystem* Input() override { return input_.get(); }
+    engine::InputSystem* Input() override { return devices_.input(); }
 
 private:
-    std::unique_ptr<engine::InputSystem> input_;
-    std::unique_ptr<engine::AudioSystem> audio_;
-    std::unique_ptr<engine::RenderSystem> render_;
+    FrontEndDevices devices_;
 };
 
 }  // namespace Tumblekin

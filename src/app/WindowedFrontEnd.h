@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "app/FrontEnd.h"
+#include "app/FrontEndDevices.h"
 
 namespace engine {
-class AudioSystem;
-class InputSystem;
-class RenderSystem;
 class Window;
 }  // namespace engine
 
@@ -24,19 +22,15 @@ public:
     bool Open(std::string& error) override;
     void Close() override;
     double NextFrameSeconds() override;
-    bool QuitRequested() const override;
     // F11 and window resizes, which the input system reports after polling.
     void HandleWindowEvents();
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
-    engine::InputSystem* Input() override { return input_.get(); }
+    engine::InputSystem* Input() override { return devices_.input(); }
 
 private:
     using Clock = std::chrono::steady_clock;
     std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::InputSystem> input_;
-    std::unique_ptr<engine::RenderSystem> render_;
-    std::unique_ptr<engine::AudioSystem> audio_;
+    FrontEndDevices devices_;
     Clock::time_point lastFrame_{};
     bool firstFrame_ = true;
 };
