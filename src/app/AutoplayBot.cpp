@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystickTouchContoller.h"
+#include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -36,8 +37,9 @@ const bool kInstalled = [] {
 const char* const kDialogAnswers[] = {"Consent", "Later", "Close", "Retry"};
 constexpr int kFramesBetweenTaps = 20;
 
-int Coins() { return engine::Prefs::GetInt(StoreKeys::Cash, 0); }
-int Level() { return engine::Prefs::GetInt(StoreKeys::PlayerLevel, 1); }
+// What the store holds, or the game's start values before anything was saved.
+int Coins() { return engine::Prefs::GetInt(StoreKeys::Cash, CustomConstants::cash); }
+int Level() { return engine::Prefs::GetInt(StoreKeys::PlayerLevel, CustomConstants::playerLevel); }
 
 bool Visible(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 

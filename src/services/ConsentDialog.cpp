@@ -21,7 +21,7 @@ engine::GameObject* ConsentDialog::Create() {
                     "it you still play everything, with adverts that are not personalised.",
                     {0.0f, 80.0f}, {1040.0f, 300.0f}, 34, {0.3f, 0.3f, 0.4f, 1.0f}, false,
                     engine::TextAlignment::UpperCenter);
-    ServiceUi::Text("Later", card, "You can change your choice later in the settings.", {0.0f, -110.0f},
+    ServiceUi::Text("Later", card, "Your choice is kept on this device for the next launch.", {0.0f, -110.0f},
                     {1040.0f, 50.0f}, 28, {0.45f, 0.45f, 0.55f, 1.0f});
     ServiceUi::ButtonWithLabel("Consent", card, "CONSENT", {250.0f, -260.0f}, {440.0f, 110.0f},
                                {0.2f, 0.5f, 0.95f, 1.0f}, [] { ConsentService::Get().Answer(true); });
