@@ -83,7 +83,7 @@ void SimulatedAdOverlay::Build() {
     ServiceUi::ButtonWithLabel("Install", c, "INSTALL", {0.0f, -290.0f}, {460.0f, 100.0f},
                                {0.15f, 0.75f, 0.3f, 1.0f}, nullptr);
 
-    countdown_ = ServiceUi::Text("Countdown", root, "", {700.0f, 470.0f}, {420.0f, 60.0f}, 34,
+    countdown_ = ServiceUi::Text("Countdown", root, "", {600.0f, 470.0f}, {420.0f, 60.0f}, 34,
                                  engine::Color::White(), true, engine::TextAlignment::MiddleRight);
     engine::Button* close = ServiceUi::ButtonWithLabel("Close", root, "X", {880.0f, 470.0f}, {90.0f, 90.0f},
                                                        {0.15f, 0.15f, 0.18f, 0.95f}, [this] { OnClose(); });

@@ -1,5 +1,9 @@
 #include "ServicesFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
 #include "services/RemoteConfigValue.h"
 
 namespace Tumblekin::testing {
@@ -79,6 +83,12 @@ TEST_P(RewardedCloseTest, TheRewardDependsOnWhetherTheVideoRanToItsEnd) {
     ads->ShowAd(AdType::REWARDED);
     ASSERT_TRUE(Network().IsShowing(SimulatedAdFormat::Rewarded));
     RunFor(c.watchSeconds);  // advert length 5 s
+    // TUMBLEKIN_AD_PICTURES=DIR keeps a picture of the advert as the player sees it before closing.
+    if (const char* folder = std::getenv("TUMBLEKIN_AD_PICTURES")) {
+        std::string error;
+        EXPECT_TRUE(engine::TakeScreenshot(std::filesystem::path(folder) / (std::string("rewarded-") + c.name + ".png"), error))
+            << error;
+    }
     Network().CloseAdvert();
     EXPECT_EQ(rewards, c.rewards);
     EXPECT_EQ(cancels, c.cancels);
