@@ -122,10 +122,6 @@ def course_map(assets):
             comp["size"] = [width + 2, h]
         kids[name]["position"][0] = centre
     kids["WallRight"]["position"][0] = COURSE_END
-    for comp in kids["WallRight"]["components"] + kids["WallLeft"]["components"]:
-        comp["size"] = [2, 110]
-    for wall in ("WallRight", "WallLeft"):
-        kids[wall]["position"][1] = 54
     backdrop = kids["Backdrop"]["children"]
     backdrop[:] = [c for c in backdrop if not c["name"].startswith("Far")]
     floor = next(c for c in backdrop if c["name"] == "Floor")
@@ -139,6 +135,26 @@ def course_map(assets):
             copy["name"] = f"Far{repeat}{piece['name']}"
             copy["position"][0] += 84 * repeat
             backdrop.append(copy)
+    # The course climbs to the third platform row, so its roof and out-of-bounds zones span the
+    # whole course and sit above that row's launch pads.
+    roof_y = 58.0
+    if "Ceiling" in kids:
+        kids["Ceiling"]["position"] = [centre, roof_y]
+        for comp in kids["Ceiling"]["components"]:
+            comp["size"] = [width + 2, 2]
+    zones = {c["name"]: c for c in kids.get("OutOfBounds", {}).get("children", [])}
+    for name, pos, size in (("Below", [centre, -10.0], [width + 40, 10]), ("Above", [centre, roof_y + 9], [width + 40, 10]),
+                            ("BeyondLeft", [left - 9, roof_y / 2], [14, roof_y + 30]),
+                            ("BeyondRight", [COURSE_END + 9, roof_y / 2], [14, roof_y + 30])):
+        if name in zones:
+            zones[name]["position"] = pos
+            for comp in zones[name]["components"]:
+                if "size" in comp:
+                    comp["size"] = size
+    for wall in ("WallRight", "WallLeft"):
+        kids[wall]["position"][1] = roof_y / 2
+        for comp in kids[wall]["components"]:
+            comp["size"] = [2, roof_y + 2]
     root["children"] = [c for c in root["children"] if c["name"] != "Course"]
     root["children"].insert(3, {"name": "Course", "components": [{
         "type": "SurvivorMapGeneration",
