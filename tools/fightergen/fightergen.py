@@ -14,6 +14,14 @@ import sys
 SIDE1_BODY, SIDE2_BODY = 8, 11
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 
+# How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
+# computer fighter's head struck faster than this is knocked out; survival attackers go down at
+# the first fast touch of a weapon anywhere on the core.
+KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 10.0}
+SKIN_PARTS = ("Head", "Torso1", "Torso2")
+HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
+
+
 # Gait and balance tuning shared by every fighter (see the report in the fighters note).
 TUNING = {
     "thighRevSpeed": 400.0,    # degrees per second of the scissor gait
@@ -172,13 +180,22 @@ def sprite(shape, size, colour, order, flip=False):
     return comp
 
 
+def drawn_size(shape, size):
+    """A limb is drawn half its width past each end, so its round end is centred on the joint it
+    shares with the next part: two parts meeting at a hinge overlap in every pose and the figure
+    never shows a gap at the elbow, knee, hip or waist."""
+    if shape == "circle":
+        return size
+    return [size[0], size[1] + size[0]]
+
+
 def body_part(root, name, tag, layer, position, shape, size, colour, mass, order, extra=None, children=None):
     collider = ({"type": "CircleCollider2D", "radius": rounded(size[0] / 2)} if shape == "circle"
                 else {"type": "BoxCollider2D", "size": rounded(size)})
     comps = [
         {"type": "Rigidbody2D", "mass": rounded(mass), "angularDrag": 0.05, "drag": 0.0},
         collider,
-        sprite("circle" if shape == "circle" else "capsule", size, colour, order),
+        sprite("circle" if shape == "circle" else "capsule", drawn_size(shape, size), colour, order),
     ]
     comps += extra or []
     obj = {"name": name, "tag": tag, "layer": layer, "position": rounded(position), "components": comps}
@@ -193,6 +210,43 @@ def hinge(root, connected, anchor, limits=None):
         comp["useLimits"] = True
         comp["limits"] = {"min": rounded(limits[0]), "max": rounded(limits[1])}
     return comp
+
+
+def skin_part(fighter, root, part):
+    """The hit model's skin on a body part: a weapon striking it stuns both torso balances (the
+    fighter falls and gets up again through its balance); on a computer fighter it can knock the
+    fighter out and its touch hurts the human fighter."""
+    kind = fighter["kind"]
+    knockable = kind in KNOCK_OUT_SPEED and (kind == "survival" or part == "Head")
+    comp = {"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": bool(fighter["paintable"])}
+    comp.update(HIT_SOUNDS)
+    if knockable:
+        comp.update({
+            "AiPart": True, "AIParent": f"{root}/{part}", "ImpactPower": KNOCK_OUT_SPEED[kind],
+            "FollowPlayer1": f"{root}/Torso1", "corpsCode1": f"{root}/Torso1", "corpsCode2": f"{root}/Torso2",
+            "PiedCode1": f"{root}/Foot1", "PiedCode2": f"{root}/Foot2",
+            "JambeCode1": f"{root}/Thigh1", "JambeCode2": f"{root}/Thigh2",
+        })
+    return comp
+
+
+def part_extras(fighter, root, part):
+    """Components every body part carries besides its body, shape and sprite."""
+    extras = []
+    if part in SKIN_PARTS:
+        extras.append(skin_part(fighter, root, part))
+    if part != "Torso2":
+        extras.append({"type": "Articulation"})  # the part hangs from a hinge
+    if fighter["kind"] == "survival":
+        extras.append({"type": "DistanceCorrection"})  # a reused attacker comes back in its spawn pose
+    return extras
+
+
+def spawn_push_out(fighter, torso_width):
+    """A fighter spawned into the ground climbs out of it in its first seconds: the waist's small
+    trigger only meets the ground when the fighter is buried."""
+    return [{"type": "CircleCollider2D", "radius": rounded(torso_width * 0.3), "isTrigger": True},
+            {"type": "PropulseurPosition"}]
 
 
 def face_objects(fighter, r):
@@ -262,12 +316,24 @@ def face_objects(fighter, r):
     return objects, table
 
 
+def nose_object(fighter, root, r):
+    """A small nose on the side of the face the fighter aims at; mirroring the sprite swings it to
+    the other side. It is shown exactly while the head is."""
+    nose = sprite("triangle", [1, 1], "#10101099", 19)
+    nose["points"] = rounded([[0.55 * r, -0.02 * r], [0.8 * r, -0.16 * r], [0.55 * r, -0.3 * r]])
+    return {"name": "Nose", "position": [0.0, 0.0, -0.01],
+            "components": [nose, {"type": "SkinOrientation", "dir": f"{root}/Torso1", "orientation": 1.0},
+                           {"type": "CopieSprite", "SpriteCopie": f"{root}/Head"}]}
+
+
 def costume_objects(fighter, root, limb_positions):
     objects = {}
     for i, (kind, parent, offset, size, colour) in enumerate(fighter["costume"]):
+        # A costume piece is worn: it is shown exactly while the part it sits on is.
         objects.setdefault(parent, []).append({
             "name": f"Costume{i}", "position": rounded(offset + [-0.02]),
-            "components": [sprite(kind if kind in SHAPES else "box", size, colour, 15)]})
+            "components": [sprite(kind if kind in SHAPES else "box", size, colour, 15),
+                           {"type": "CopieSprite", "SpriteCopie": f"{root}/{parent}"}]})
     return objects
 
 
@@ -317,7 +383,9 @@ def fighter_template(fighter):
 
     faces, face_table = face_objects(fighter, r)
     costume = costume_objects(fighter, root, None)
-    head_children = [{"name": "Faces", "children": faces}] + costume.get("Head", []) + accessory_objects(fighter, r)
+    head_children = ([{"name": "Faces", "components": [{"type": "FlipSprite"}], "children": faces},
+                      nose_object(fighter, root, r)]
+                     + costume.get("Head", []) + accessory_objects(fighter, r))
 
     steering = {
         "type": "PlayerDirection", "speed": speed, "rb": f"{root}/Torso1",
@@ -353,6 +421,10 @@ def fighter_template(fighter):
             body_part(root, f"Hand{i}", "membre", body_layer, [0, hand_y], "box", [lw * 0.9, ll], colour, 0.5 * m,
                       4 if i == 1 else 1, [hinge(root, f"Arm{i}", [0, half])]),
         ]
+    for part in parts:
+        part["components"] += part_extras(fighter, root, part["name"])
+        if part["name"] == "Torso2":
+            part["components"] += spawn_push_out(fighter, tw)
 
     bar = TUNING["barWidth"] * max(1.0, s * 0.8)
     side_colour = "#2F7BFF" if fighter["side"] == 1 else "#FF3B3B"
