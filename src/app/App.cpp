@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrivateFolder.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/VelmoAnalysisManager.h"
@@ -67,8 +68,12 @@ int App::Run() {
 int App::CheckContent() {
     const std::filesystem::path folder = AssetsFolder();
     std::string layersError;
-    if (!EngineSystems::LoadLayers(folder, layersError)) err_ << "tumblekin: " << layersError << "\n";
-    int faults = engine::CheckAssets(folder, err_);
+    int faults = 0;
+    if (!EngineSystems::LoadLayers(folder, layersError)) {
+        err_ << "tumblekin: " << layersError << "\n";
+        ++faults;
+    }
+    faults += engine::CheckAssets(folder, err_);
     if (faults > 0) {
         err_ << "tumblekin: " << faults << (faults == 1 ? " fault" : " faults") << " in " << folder.string() << "\n";
         return 1;
@@ -155,10 +160,9 @@ bool App::OpenSavedGame() {
         err_ << "tumblekin: no data folder: set HOME or XDG_DATA_HOME, or give --data-dir DIR\n";
         return false;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        err_ << "tumblekin: cannot create the data folder " << folder.string() << ": " << error.message() << "\n";
+    std::string error;
+    if (!engine::PrivateFolder::Prepare(folder, error)) {
+        err_ << "tumblekin: the data folder: " << error << "\n";
         return false;
     }
     // A store that cannot be read is moved aside by the store itself; the game starts fresh.

@@ -18,6 +18,7 @@
 #include "shop/NoticeSpawner.h"
 #include "shop/PlayerPreview.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -246,7 +247,7 @@ std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
 }
 
 void CustomBuyMenu::ChangeCash(int amount) {
-    CustomConstants::cash += amount;
+    CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, amount);
     engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = CustomGameManager::Existing()) manager->UpdateCash();
 }
