@@ -685,8 +685,8 @@ engine::Routine CustomGameManager::ShakeRoutine(engine::Handle<engine::UIImage> 
     const engine::Vec2 rest = rect->anchoredPosition;
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        const float u = engine::Random::Range(-1.0f, 1.0f);
-        const float v = engine::Random::Range(-1.0f, 1.0f);
+        const float u = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
+        const float v = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
         if (engine::RectTransform* r = handle.Get()) r->SetAnchoredPosition({rest.x + u * magnitude, rest.y + v * magnitude});
         co_await engine::NextFrame();
         elapsed += engine::Time::unscaledDeltaTime();

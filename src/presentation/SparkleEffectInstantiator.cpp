@@ -33,10 +33,10 @@ void SparkleEffectInstantiator::Spawn() {
     engine::GameObject* sparkle = engine::Instantiate(*sparkles, &transform());
     if (!sparkle) return;
     const engine::Vec3 centre = transform().position();
-    const engine::Vec2 offset = engine::Random::InsideUnitCircle() * kSpawnRadius;
+    const engine::Vec2 offset = engine::Random::Of(engine::Random::Stream::Ui).InsideUnitCircle() * kSpawnRadius;
     sparkle->transform().SetPosition({centre.x + offset.x, centre.y + offset.y, centre.z});
     sparkle->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    const float size = engine::Random::Range(kMinSize, kMaxSize);
+    const float size = engine::Random::Of(engine::Random::Stream::Ui).Range(kMinSize, kMaxSize);
     if (gameObject().activeInHierarchy()) StartCoroutine(Twinkle(sparkle, size));
 }
 

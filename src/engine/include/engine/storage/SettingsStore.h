@@ -42,6 +42,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Every key with its value as the game sees it now (replays fold them into their state digest).
+    const SettingsValues& Values() const { return values_; }
 
     // Makes every write so far durable in one transaction (synchronous FULL, WAL journal).
     // A failed write is logged and stays pending for the next Flush.
