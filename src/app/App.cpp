@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/AutoplayDriver.h"
 #include "app/ContentDigest.h"
@@ -19,10 +21,12 @@
 #include "app/DataFolder.h"
 #include "app/EngineSystems.h"
 #include "app/FrontEnd.h"
+#include "app/GameContentRules.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/StoreFlushSystem.h"
 #include "app/WindowedFrontEnd.h"
 #include "engine/assets/AssetCheck.h"
+#include "engine/assets/ComponentPlacement.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +92,10 @@ int App::CheckContent() {
         ++faults;
     }
     faults += engine::CheckAssets(folder, err_);
+    // A run started with --scene uses that scene's content as well.
+    std::vector<std::string> startScenes{startScene_};
+    if (!options_.scene.empty()) startScenes.push_back(options_.scene);
+    faults += engine::CheckComponentPlacement(folder, GameContentRules::Placement(std::move(startScenes)), err_);
     if (faults > 0) {
         err_ << "tumblekin: " << faults << (faults == 1 ? " fault" : " faults") << " in " << folder.string() << "\n";
         return 1;

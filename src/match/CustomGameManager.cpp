@@ -187,6 +187,8 @@ void CustomGameManager::Start() {
         }
     }
     if (engine::Prefs::GetInt(StoreKeys::OpenAdOnStart, 0) == 0) Show(TutFinger, true);
+    if (engine::GameObject* shop = customBuyMenu.Get())
+        if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->RestoreChosenColor();
     ShowMainMenu();
 }
 

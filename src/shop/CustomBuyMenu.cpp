@@ -240,6 +240,15 @@ void CustomBuyMenu::RestartRandomDice() {
 
 void CustomBuyMenu::HideRandomDice() { Show(RandomDice, false); }
 
+void CustomBuyMenu::RestoreChosenColor() const {
+    const int count = static_cast<int>(colors.size());
+    int chosen = CustomConstants::playerColorSelected;
+    if (chosen == 0 && count > 1) chosen = engine::Random::Range(1, count);
+    if (chosen < 1 || chosen >= count) return;
+    if (const CustomColorCustomization* card = colors[static_cast<size_t>(chosen)].Get())
+        CustomConstants::skinColorPlayer = card->color;
+}
+
 std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
     return [self = engine::Handle<CustomBuyMenu>(this), action] {
         if (CustomBuyMenu* menu = self.Get()) (menu->*action)();

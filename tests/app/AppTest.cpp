@@ -188,5 +188,34 @@ TEST_F(AppTest, CheckAssetsPassesOnSoundContent) {
     EXPECT_EQ(Run({"--check-assets", "--assets", content_.Path().string()}), 0) << err_.str();
 }
 
+// The shipped content, plus one scene for this program's own frame counter: placed in a scene the
+// game opens (here through --scene), every registered type is in use.
+TEST_F(AppTest, CheckAssetsPassesOnTheShippedContent) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "scenes/Counter.json")
+        << R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })";
+    EXPECT_EQ(Run({"--check-assets", "--scene", "Counter", "--assets", copy.Path().string()}), 0) << err_.str();
+}
+
+// A component type is in the game only when content the game opens places it: a scene that no
+// start, no other content and no code names (a test fixture) does not count.
+TEST_F(AppTest, CheckAssetsNamesEveryComponentTypeTheGameNeverPlaces) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "scenes/Counter.json")
+        << R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })";
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1);
+    EXPECT_NE(err_.str().find("component type \"FrameCounter\": registered, but no scene or template of the game places "
+                              "it and no code adds it"),
+              std::string::npos)
+        << err_.str();
+
+    // The start scene emptied: the advert facade it alone carries is named as well.
+    std::ofstream(copy.Path() / "scenes/Consent.json") << R"({ "objects": [ ] })";
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1);
+    EXPECT_NE(err_.str().find("component type \"AdController\""), std::string::npos) << err_.str();
+}
+
 }  // namespace
 }  // namespace Tumblekin
