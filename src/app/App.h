@@ -47,6 +47,7 @@ private:
     bool ConfigureServices();
     bool AttachInputFiles();
     int RunLoop();
+    void SaveScreenshotOnRequest();
     void ShutDown();
     std::filesystem::path AssetsFolder() const;
 

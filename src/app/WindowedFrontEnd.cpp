@@ -9,12 +9,14 @@
 
 namespace Tumblekin {
 
-WindowedFrontEnd::WindowedFrontEnd() = default;
+WindowedFrontEnd::WindowedFrontEnd(std::filesystem::path iconFile) : iconFile_(std::move(iconFile)) {}
 
 WindowedFrontEnd::~WindowedFrontEnd() { Close(); }
 
 bool WindowedFrontEnd::Open(std::string& error) {
-    window_ = engine::Window::Open(engine::WindowSettings{}, error);
+    engine::WindowSettings settings;
+    settings.iconFile = iconFile_.string();
+    window_ = engine::Window::Open(settings, error);
     if (!window_) return false;
     auto render = engine::RenderSystem::CreateForWindow(*window_, error);
     if (!render) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/FrontEnd.h"
@@ -16,7 +17,7 @@ namespace Tumblekin {
 // measured real clock.
 class WindowedFrontEnd : public FrontEnd {
 public:
-    WindowedFrontEnd();
+    explicit WindowedFrontEnd(std::filesystem::path iconFile = {});
     ~WindowedFrontEnd() override;
 
     bool Open(std::string& error) override;
@@ -29,6 +30,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    std::filesystem::path iconFile_;
     std::unique_ptr<engine::Window> window_;
     FrontEndDevices devices_;
     Clock::time_point lastFrame_{};

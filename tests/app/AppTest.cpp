@@ -122,6 +122,17 @@ TEST_F(AppTest, AutoplayGivesUpWithStatusOneWhenTheModeButtonNeverAppears) {
     EXPECT_NEAR(FrameLog::updates, 600 * 60, 120);
 }
 
+// The shipped game from its first scene on a fresh save: a locked mode's card only shakes, so the
+// bot stops at once and says which level opens the mode and where the save stands.
+TEST_F(AppTest, AutoplayOfALockedModeEndsAtOnceNamingTheUnlockingLevel) {
+    ASSERT_EQ(Run({"--headless", "--autoplay", "ThreePlayerMode", "--assets", TUMBLEKIN_ASSETS_DIR, "--data-dir",
+                   data_.Path().string(), "--seed", "3"}),
+              1);
+    EXPECT_NE(err_.str().find("unlocks at player level 3"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("the save is at level 1"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "") << "no match was played";
+}
+
 TEST_F(AppTest, CheckAssetsOnACopyWithOneBrokenFileNamesFileObjectAndField) {
     Folder copy;
     std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);

@@ -64,6 +64,8 @@ void InputSystem::BeginFrame() {
     InputEvents::ClearFrameEvents();
     const bool replaying = impl_->replayer.isActive();
     if (impl_->sdl) impl_->sdl->Poll(state, !replaying);
+    state.wheel = replaying ? 0.0f : state.wheelQueued;
+    state.wheelQueued = 0.0f;
 
     state.StartBatch();
     std::vector<InputEvent> fresh;
