@@ -31,10 +31,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/render/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrivateFolder.h"
 #include "engine/storage/SettingsStore.h"
@@ -68,8 +70,19 @@ App::App(CommandLine options, std::ostream& out, std::ostream& err)
 
 App::~App() { ShutDown(); }
 
+// The content lies beside the program: share/tumblekin/assets of an installed game, or an assets
+// folder next to an unpacked one. A build run from its own tree falls back to the sources' folder.
 std::filesystem::path App::AssetsFolder() const {
-    return options_.assetsDir.empty() ? std::filesystem::path(TUMBLEKIN_DEFAULT_ASSETS) : options_.assetsDir;
+    if (!options_.assetsDir.empty()) return options_.assetsDir;
+    const std::filesystem::path base = engine::Application::basePath();
+    if (!base.empty()) {
+        for (const std::filesystem::path& candidate : {base / ".." / "share" / "tumblekin" / "assets", base / "assets"}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate / "scenes" / "Main.json", error))
+                return candidate.lexically_normal();
+        }
+    }
+    return std::filesystem::path(TUMBLEKIN_DEFAULT_ASSETS);
 }
 
 int App::Run() {
@@ -137,6 +150,7 @@ bool App::StartUp() {
         frontEnd_ = std::make_unique<HeadlessFrontEnd>();
     } else {
         engine::WindowSettings window;
+        window.iconFile = (AssetsFolder() / "icons" / "tumblekin.png").string();
         // The viewer's window has the recorded size, so the game lays out as it did.
         if (replayer_) {
             window.width = static_cast<int>(replayer_->header().screenSize.x);
@@ -147,6 +161,11 @@ bool App::StartUp() {
     if (!frontEnd_->Open(error)) {
         err_ << "tumblekin: " << error << "\n";
         return false;
+    }
+    if (options_.screenSize && (options_.headless || !options_.screenshot.empty())) {
+        const auto [width, height] = *options_.screenSize;
+        engine::Screen::SetSize(width, height);
+        engine::Input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
     engine::InputSystem* input = frontEnd_->Input();
     if (replayer_ && input) {
@@ -401,10 +420,11 @@ int App::RunLoop() {
     const bool limited = options_.frames.has_value();
     while (!limited || framesRun_ < *options_.frames) {
         if (replayer_ && replayer_->Finished()) break;
-        if (frontEnd_->QuitRequested()) break;
+        if (frontEnd_->QuitRequested() || engine::Application::isQuitRequested()) break;
         if (autoplay_ && autoplay_->Finished()) break;
         runtime.Frame(NextFrameSeconds());
         ++framesRun_;
+        if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenshotOnRequest();
     }
     if (recorder_) recorder_->Finish();
     if (!options_.screenshot.empty()) {
@@ -455,6 +475,19 @@ int App::FinishReplay() {
          << (replayer_->hasEnd() ? "; the game ended as recorded\n"
                                  : " (the recording has no end line: the session stopped without closing it)\n");
     return 0;
+}
+
+// F12 keeps a picture of the game in the data folder's screenshots/, numbered in order.
+void App::SaveScreenshotOnRequest() {
+    const std::filesystem::path folder = engine::Application::persistentDataPath() / "screenshots";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int number = 1;
+    while (std::filesystem::exists(folder / ("tumblekin-" + std::to_string(number) + ".png"), error)) ++number;
+    const std::filesystem::path file = folder / ("tumblekin-" + std::to_string(number) + ".png");
+    std::string failure;
+    if (frontEnd_->SaveScreenshot(file, failure)) engine::Log::Info("screenshot written to " + file.string());
+    else engine::Log::Warning("the screenshot could not be written: " + failure);
 }
 
 void App::ShutDown() {

@@ -62,6 +62,7 @@ private:
     int RunWindowedReplay();
     int FinishReplay();
     double NextFrameSeconds();
+    void SaveScreenshotOnRequest();
     void ShutDown();
     std::filesystem::path AssetsFolder() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystickTouchContoller.h"
+#include "state/Constants.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
 
@@ -148,9 +150,24 @@ bool AutoplayBot::AnswerDialogs() {
     return false;
 }
 
+// A locked mode's button only shakes: waiting for it would wait for ever, so the run ends at once
+// and says what the save lacks.
+bool AutoplayBot::RefuseLockedMode() {
+    const std::optional<Constants> mode = ConstantsFromString(request_.mode);
+    if (!mode || *mode == Constants::TwoPlayerMode || *mode == Constants::MainMenu) return false;
+    const int unlockLevel = CustomConstants::UnlockLevel[*mode];
+    const int level = Level();
+    if (level >= unlockLevel) return false;
+    err_ << "tumblekin: --autoplay " << request_.mode << ": the mode is locked on this save: it unlocks at player level "
+         << unlockLevel << " and the save is at level " << level << std::endl;
+    gaveUp_ = true;
+    return true;
+}
+
 void AutoplayBot::PressMenuButton() {
     cashBefore_ = Coins();
     levelBefore_ = Level();
+    if (screen_.Visible(AutoplayBotScreen::Sight::MainMenu) && RefuseLockedMode()) return;
     // The game's own flow may go straight on to the next level without the menu.
     if (screen_.Visible(AutoplayBotScreen::Sight::MainMenu) ? !Tap(ModeButtonName(request_.mode)) : !screen_.AnyFighter())
         return;

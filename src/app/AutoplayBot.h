@@ -48,6 +48,7 @@ private:
     bool Stalled() const;
     void GiveUp();
     bool AnswerDialogs();
+    bool RefuseLockedMode();
     void PressMenuButton();
     void Fight();
     void SteerStick(engine::Vec2 centre, float radius);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -40,6 +41,7 @@ std::string CommandLine::Usage() {
            "  --frames N            run N frames, then exit\n"
            "  --screenshot FILE     with --frames: render offscreen and save a PNG after the last frame\n"
            "  --data-dir DIR        where the saved game lives (default: the per-user data folder)\n"
+           "  --size WxH            headless runs and --screenshot: the screen's size in pixels (default 1280x720)\n"
            "  --assets DIR          the content folder (default: the project's assets/)\n"
            "  --seed N              seed of the game's random source\n"
            "  --check-assets        validate every content file and exit\n"
@@ -100,6 +102,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--remote-settings", [&](const std::string& value) { options.remoteSettings = value; return true; }},
         {"--record", [&](const std::string& value) { options.recordInput = value; return true; }},
         {"--replay", [&](const std::string& value) { options.replayInput = value; return true; }},
+        {"--size",
+         [&](const std::string& value) {
+             int width = 0, height = 0;
+             char x = 0, rest = 0;
+             if (std::sscanf(value.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width < 320 ||
+                 height < 180 || width > 7680 || height > 4320)
+                 return fail("--size needs WIDTHxHEIGHT in pixels, from 320x180 to 7680x4320, not \"" + value + "\"");
+             options.screenSize = std::make_pair(width, height);
+             return true;
+         }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &options.headless}, {"--check-assets", &options.checkAssets}, {"--help", &options.help}};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tumblekin {
@@ -27,6 +28,7 @@ public:
     std::string remoteSettings;          // file path or http(s) URL of the remote settings document
     std::filesystem::path recordInput;   // write every frame's input here
     std::filesystem::path replayInput;   // play a recorded input file back
+    std::optional<std::pair<int, int>> screenSize;  // headless runs and screenshots: the screen's pixels
     bool help = false;
 
     // args without the program name. nullopt with `error` naming the bad option.

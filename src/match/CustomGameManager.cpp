@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 
 #include "audio/GlobalAudioPlayer.h"
 #include "audio/Vibration.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,16 +23,20 @@
 #include "shop/CustomBuyMenu.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIActions.h"
+#include "engine/ui/UINavigator.h"
 #include "engine/ui/UIText.h"
 #include "fighters/RightJoystick.h"
 #include "match/GameBegin.h"
 #include "match/ProgressionRules.h"
 #include "match/SurvivalManager.h"
+#include "audio/SettingsManager.h"
 #include "presentation/CashCountAnimator.h"
 #include "presentation/TransitionMove.h"
 #include "presentation/TransitionScale.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AdServices.h"
+#include "services/IAdNetwork.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PluginCallBacksManager.h"
 #include "services/VelmoAnalysisManager.h"
@@ -52,6 +60,7 @@ const engine::ComponentRegistration<CustomGameManager> kCustomGameManager("Custo
         .Field("settingsMenu", &M::settingsMenu)
         .Field("rateusMenu", &M::rateusMenu)
         .Field("DialogReturnToMain", &M::DialogReturnToMain)
+        .Field("DialogQuit", &M::DialogQuit)
         .Field("lose", &M::lose)
         .Field("win", &M::win)
         .Field("Survival", &M::Survival)
@@ -81,10 +90,13 @@ const engine::ComponentRegistration<CustomGameManager> kCustomGameManager("Custo
         .Field("cash", &M::cash)
         .Field("mapDisplay", &M::mapDisplay)
         .Field("randomMap", &M::randomMap)
+        .Field("mapName", &M::mapName)
         .Field("playerDisplay", &M::playerDisplay)
         .Field("Mark", &M::Mark)
         .Field("joystick", &M::joystick)
         .Field("rightJoystick", &M::rightJoystick)
+        .Field("keyHints", &M::keyHints)
+        .Field("padHints", &M::padHints)
         .Field("gameOverWinCash", &M::gameOverWinCash)
         .Field("gameOverWinXpPoints", &M::gameOverWinXpPoints)
         .Field("gameOverLoseCash", &M::gameOverLoseCash)
@@ -116,6 +128,9 @@ const bool kActionsRegistered = [] {
     UIActions::Register<M>("MainMenuDialog", &M::MainMenuDialog);
     UIActions::Register<M>("OnClickYes", &M::OnClickYes);
     UIActions::Register<M>("OnClickNo", &M::OnClickNo);
+    UIActions::Register<M>("OnBack", &M::OnBack);
+    UIActions::Register<M>("OnClickQuitYes", &M::OnClickQuitYes);
+    UIActions::Register<M>("OnClickQuitNo", &M::OnClickQuitNo);
     UIActions::Register<M>("ChangeLevel", &M::ChangeLevel);
     UIActions::Register<M>("OnTestingLevel", &M::OnTestingLevel);
     UIActions::Register<M>("OnTestingWeapon", &M::OnTestingWeapon);
@@ -138,6 +153,24 @@ bool IsShown(const engine::Handle<engine::GameObject>& object) {
 
 void SetText(const engine::Handle<engine::UIText>& text, const std::string& value) {
     if (engine::UIText* t = text.Get()) t->SetText(value);
+}
+
+// "templates/maps/DuelSnowPeak" reads "SNOW PEAK" in the map chooser.
+std::string MapDisplayName(const std::string& templateName) {
+    const size_t slash = templateName.find_last_of('/');
+    std::string base = slash == std::string::npos ? templateName : templateName.substr(slash + 1);
+    for (const char* prefix : {"Duel", "Brawl", "Boss"}) {
+        const std::string p(prefix);
+        if (base.size() > p.size() && base.compare(0, p.size(), p) == 0 && std::isupper(static_cast<unsigned char>(base[p.size()])))
+            base.erase(0, p.size());
+    }
+    std::string shown;
+    for (size_t i = 0; i < base.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(base[i]);
+        if (i > 0 && std::isupper(c) && !std::isupper(static_cast<unsigned char>(base[i - 1]))) shown += ' ';
+        shown += static_cast<char>(c == '_' ? ' ' : std::toupper(c));
+    }
+    return shown.empty() ? "ARENA" : shown;
 }
 
 std::string Plus(int value) { return "+" + std::to_string(value); }
@@ -189,18 +222,42 @@ void CustomGameManager::Start() {
     if (engine::Prefs::GetInt(StoreKeys::OpenAdOnStart, 0) == 0) Show(TutFinger, true);
     if (engine::GameObject* shop = customBuyMenu.Get())
         if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->RestoreChosenColor();
+    engine::Handle<CustomGameManager> self(this);
+    focusSubscription_ = engine::AppLifecycleSubscription(engine::AppLifecycle::OnFocus([self](bool focused) {
+        if (CustomGameManager* manager = self.Get(); manager && !focused) manager->PauseForLostFocus();
+    }));
+    pauseSubscription_ = engine::AppLifecycleSubscription(engine::AppLifecycle::OnApplicationPause([self](bool paused) {
+        if (CustomGameManager* manager = self.Get(); manager && paused) manager->PauseForLostFocus();
+    }));
     ShowMainMenu();
 }
 
+void CustomGameManager::Update() {
+    // While the aim stick is up the arrows steer the fighter; everywhere else they move the focus.
+    engine::UINavigator::SetArrowNavigation(InterfaceShown() && !IsShown(joystick));
+    if (engine::Input::BackPressed()) OnBack();
+    RefreshKeyHints();
+}
+
 void CustomGameManager::ShowMainMenu() {
+    // The steps a match scheduled (the next level, the replay, its advert) belong to the match
+    // the player just left; run later they would pull the menu back into a fight.
+    CancelInvoke();
     SetGameSpeedAndVolume(1.0f);
+    GameBegin* arena = GameBegin::instance.Get();
+    // Leaving a match, even one whose first touch never came, rebuilds the scene so that no
+    // fighter, banner or prompt of it stays behind the menu.
+    const bool leavingMatch = currentGameMode != Constants::MainMenu || (arena && arena->Player1);
     currentGameMode = Constants::MainMenu;
     SetText(playerLevelText, std::to_string(C::playerLevel));
 
-    for (auto* panel : {&win, &lose, &Survival, &YouWinImg, &YouLoseImg}) Show(*panel, false);
+    for (auto* panel : {&win, &lose, &Survival, &YouWinImg, &YouLoseImg, &FightImage, &tutorialFinger, &DialogQuit,
+                        &loadingScreen})
+        Show(*panel, false);
     // Every way back to the menu passes here, the shop's back button included.
     Show(customBuyMenu, false);
     Show(mainMenu, true);
+    Show(mapDisplay, true);
     if (engine::GameObject* content = Content.Get()) content->transform().SetLocalPosition(kContentRestPosition);
     Show(header, true);
     for (auto* panel : {&joystick, &pause, &resume, &restart, &home, &DialogReturnToMain}) Show(*panel, false);
@@ -211,12 +268,11 @@ void CustomGameManager::ShowMainMenu() {
     if (engine::GameObject* panel = CoinPanel()) panel->SetActive(true);
     UpdateCash();
 
-    GameBegin* arena = GameBegin::instance.Get();
-    const bool sceneReloads = arena && arena->activeMap;
     if (arena) arena->CleanGameplay();
     SetPlayerLevel();
     // The chosen map stands behind the menu; after a match the scene is rebuilt first.
-    if (sceneReloads) {
+    if (leavingMatch) {
+        ReloadMainScene();
         StartCoroutine(ShowMenuMapOnNewArena());
     } else {
         ShowMenuMap();
@@ -228,9 +284,17 @@ void CustomGameManager::ShowMenuMap() {
     if (!arena || currentGameMode != Constants::MainMenu) return;
     const int n = static_cast<int>(arena->CurrentMapList().size());
     if (n == 0) return;
+    ShowChosenMap(*arena);
+}
+
+void CustomGameManager::ShowChosenMap(GameBegin& arena) {
+    const GameBegin::MapList& maps = arena.CurrentMapList();
     Show(randomMap, C::mapSelected == 0);
-    GameBegin::WrapMapSequence(n);
-    arena->SetupMap(GameBegin::ChosenMapIndex());
+    GameBegin::WrapMapSequence(static_cast<int>(maps.size()));
+    const int index = GameBegin::ChosenMapIndex();
+    arena.SetupMap(index);
+    if (index >= 0 && index < static_cast<int>(maps.size()) && maps[static_cast<size_t>(index)])
+        SetText(mapName, MapDisplayName(maps[static_cast<size_t>(index)]->name()));
 }
 
 engine::Routine CustomGameManager::ShowMenuMapOnNewArena() {
@@ -268,10 +332,15 @@ void CustomGameManager::StartSurvivalSquidGame() { StartMode(Constants::SquidGam
 void CustomGameManager::StartSurvivalSprunki() { StartMode(Constants::Sprunki); }
 
 void CustomGameManager::StartMode(Constants mode) {
+    const Constants before = currentGameMode;
     currentGameMode = mode;
     if (mode == Constants::TwoPlayerMode) Show(TutFinger, false);
+    if (mode != Constants::TwoPlayerMode && !PassesUnlockTest(mode, ModeButton(mode))) {
+        // A refused card leaves the menu as it was: no skip offer over it, no other mode's maps.
+        if (before == Constants::MainMenu) currentGameMode = before;
+        return;
+    }
     if (ProgressionRules::IsVersus(mode)) ShowObjectOf(skipLevel, true);
-    if (mode != Constants::TwoPlayerMode && !PassesUnlockTest(mode, ModeButton(mode))) return;
     EnterMode(mode);
 }
 
@@ -384,13 +453,25 @@ void CustomGameManager::ReloadMainScene() const {
 }
 
 void CustomGameManager::SetGameSpeedAndVolume(float value) const {
-    engine::Time::SetTimeScale(value);
+    SetGameSpeed(value);
     engine::AudioSystem::SetMasterVolume(value);
+}
+
+// A full-screen advert holds the game paused under it; what the game asks for meanwhile is the
+// speed it goes back to when the advert closes.
+void CustomGameManager::SetGameSpeed(float value) {
+    IAdNetwork& adverts = AdServices::Mediation();
+    if (adverts.HoldsGamePaused()) {
+        adverts.SetGameSpeedAfterAdvert(value);
+        return;
+    }
+    engine::Time::SetTimeScale(value);
 }
 
 // ------------------------------------------------------------------ the end of a match
 
 void CustomGameManager::OnGameOver(bool isWin) {
+    engine::Prefs::SetInt(StoreKeys::ControlsShown, 1);
     for (auto* button : {&pause, &restart, &home}) Show(*button, false);
     ShowObjectOf(skipLevel, false);
     GlobalAudioPlayer::PlaySFX("CrowdCheer");
@@ -579,9 +660,10 @@ void CustomGameManager::EnableSkipAdButton() {
 void CustomGameManager::OnAdWatchedSkipLevel() {
     for (auto* button : {&restart, &pause, &resume}) Show(*button, false);
     SetGameSpeedAndVolume(1.0f);
-    // A skip moves the ladder on like a win, without coins or experience, and its counters
-    // stay in memory.
+    // A skip moves the ladder on like a win, without coins or experience. Its counters are
+    // stored: the player paid with an advert, and the reload below reads them back.
     AdvanceVersusCounters();
+    StoreLevelCounters();
     SaturatingCounter::Increment(C::mapSequence);
     engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
     RotateEnemyWeapon();
@@ -620,19 +702,19 @@ void CustomGameManager::OnClickRestart() {
 
 void CustomGameManager::MainMenuDialog() {
     GlobalAudioPlayer::PlaySFX("UIClick");
-    engine::Time::SetTimeScale(0.0f);
+    SetGameSpeed(0.0f);
     Show(DialogReturnToMain, true);
 }
 
 void CustomGameManager::OnClickNo() {
     GlobalAudioPlayer::PlaySFX("UIClick");
-    if (!IsShown(resume)) engine::Time::SetTimeScale(1.0f);
+    if (!IsShown(resume)) SetGameSpeed(1.0f);
     Show(DialogReturnToMain, false);
 }
 
 void CustomGameManager::OnClickYes() {
     GlobalAudioPlayer::PlaySFX("UIClick");
-    engine::Time::SetTimeScale(1.0f);
+    SetGameSpeed(1.0f);
     const bool leaveAdvert = RemoteAllows(VelmoAnalysisManager::kInterstitialsAllowed, true) &&
                              RemoteAllows(VelmoAnalysisManager::kInterstitialOnLeaveMatch, false);
     if (AdController* ads = AdController::instance.Get(); ads && leaveAdvert) ads->ShowAd(AdType::INTERSTITIAL);
@@ -640,11 +722,91 @@ void CustomGameManager::OnClickYes() {
     ShowMainMenu();
 }
 
+// ------------------------------------------------------------------ back, quit and focus
+
+// The panel on top goes first; a match pauses or resumes; the menu asks before quitting.
+void CustomGameManager::OnBack() {
+    if (!InterfaceShown() || AdServices::Mediation().HoldsGamePaused()) return;
+    if (CloseSettingsMenu()) return;
+    if (IsShown(DialogQuit)) {
+        OnClickQuitNo();
+    } else if (IsShown(DialogReturnToMain)) {
+        OnClickNo();
+    } else if (ShopShown()) {
+        if (auto* menu = customBuyMenu->GetComponent<CustomBuyMenu>()) menu->OnCloseBuyMenu();
+    } else if (IsShown(Survival)) {
+        MainMenuDialog();
+    } else if (currentGameMode == Constants::MainMenu) {
+        if (IsShown(mainMenu)) {
+            GlobalAudioPlayer::PlaySFX("UIClick");
+            Show(DialogQuit, true);
+        }
+    } else if (isGameOver || IsShown(loadingScreen)) {
+        // The result is on its way; the next level or the replay follows by itself.
+    } else if (!gameStarted) {
+        MainMenuDialog();
+    } else if (IsShown(resume)) {
+        OnClickResume();
+    } else {
+        OnClickPause();
+    }
+}
+
+void CustomGameManager::OnClickQuitYes() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    engine::Application::Quit();
+}
+
+void CustomGameManager::OnClickQuitNo() {
+    GlobalAudioPlayer::PlaySFX("UIClick");
+    Show(DialogQuit, false);
+}
+
+void CustomGameManager::PauseForLostFocus() {
+    if (!InterfaceShown() || !gameStarted || isGameOver || IsShown(resume)) return;
+    OnClickPause();
+}
+
+// The duel borrows the manager and hides its interface; then the duel answers Back itself.
+bool CustomGameManager::InterfaceShown() const {
+    const engine::Transform& root = transform();
+    return root.childCount() > 0 && root.GetChild(0)->gameObject().activeSelf();
+}
+
+bool CustomGameManager::ShopShown() const { return IsShown(customBuyMenu); }
+
+bool CustomGameManager::CloseSettingsMenu() {
+    engine::GameObject* menu = settingsMenu.Get();
+    if (!menu || !menu->activeSelf()) return false;
+    auto* settings = menu->GetComponent<SettingsManager>();
+    // A panel already closing has hidden its close button; Back then has nothing more to do.
+    if (settings && settings->closeBtn && !settings->closeBtn->activeSelf()) return true;
+    if (settings) settings->OnClickCloseMenu();
+    else menu->SetActive(false);
+    return true;
+}
+
+// The controls stand by the fight until the first match is over; the pad's line shows while a
+// pad is connected.
+void CustomGameManager::RefreshKeyHints() {
+    engine::GameObject* hints = keyHints.Get();
+    if (!hints) return;
+    const bool inMatch = currentGameMode != Constants::MainMenu && !isGameOver && !IsShown(loadingScreen) &&
+                         !IsShown(resume) && IsShown(joystick);
+    const bool shown = inMatch && engine::Prefs::GetInt(StoreKeys::ControlsShown, 0) == 0;
+    if (hints->activeSelf() != shown) hints->SetActive(shown);
+    if (engine::GameObject* pad = padHints.Get()) {
+        const bool padShown = engine::Input::gamepadCount() > 0;
+        if (pad->activeSelf() != padShown) pad->SetActive(padShown);
+    }
+}
+
 // ------------------------------------------------------------------ other menu operations
 
 void CustomGameManager::OnClickBuyMenu() {
     GlobalAudioPlayer::PlaySFX("UIClick");
     Show(TutFinger, false);
+    ShowObjectOf(skipLevel, false);
     Show(customBuyMenu, true);
     // The cards read their stored prices and bind their buttons each time the shop opens.
     if (engine::GameObject* shop = customBuyMenu.Get())
@@ -668,9 +830,7 @@ void CustomGameManager::ChangeLevel(int iteration) {
     const int n = static_cast<int>(arena->CurrentMapList().size());
     if (n == 0) return;
     C::mapSelected = ((C::mapSelected + iteration) % n + n) % n;
-    Show(randomMap, C::mapSelected == 0);
-    GameBegin::WrapMapSequence(n);
-    arena->SetupMap(GameBegin::ChosenMapIndex());
+    ShowChosenMap(*arena);
     engine::Prefs::SetInt(StoreKeys::CurrentMap, C::mapSelected);
 }
 

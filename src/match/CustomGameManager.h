@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/input/AppLifecycle.h"
 #include "state/Constants.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     engine::Handle<engine::GameObject> settingsMenu;
     engine::Handle<engine::GameObject> rateusMenu;
     engine::Handle<engine::GameObject> DialogReturnToMain;
+    // Asks before the game closes when the player backs out of the main menu.
+    engine::Handle<engine::GameObject> DialogQuit;
     engine::Handle<engine::GameObject> lose;
     engine::Handle<engine::GameObject> win;
     engine::Handle<engine::GameObject> Survival;
@@ -75,10 +78,14 @@ public:
     engine::Handle<engine::UIText> cash;
     engine::Handle<engine::GameObject> mapDisplay;
     engine::Handle<engine::GameObject> randomMap;
+    engine::Handle<engine::UIText> mapName;  // the chooser's caption: the name of the map behind the menu
     engine::Handle<engine::GameObject> playerDisplay;
     engine::Handle<engine::GameObject> Mark;
     engine::Handle<engine::GameObject> joystick;
     engine::Handle<RightJoystick> rightJoystick;
+    // The controls, shown until the first match is over; padHints is its part for a gamepad.
+    engine::Handle<engine::GameObject> keyHints;
+    engine::Handle<engine::GameObject> padHints;
 
     // Result texts.
     engine::Handle<engine::UIText> gameOverWinCash;
@@ -112,6 +119,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // Mode buttons.
     void StartGameTwoPlayers();
@@ -132,6 +140,13 @@ public:
     void MainMenuDialog();
     void OnClickYes();
     void OnClickNo();
+    // Escape, or a gamepad's Back: pause or resume a match, close the panel on top, or ask
+    // whether to quit at the main menu.
+    void OnBack();
+    void OnClickQuitYes();
+    void OnClickQuitNo();
+    // A match in play pauses when the window loses focus or is minimised.
+    void PauseForLostFocus();
     // Map chooser arrows of the main menu (usually -1 or +1).
     void ChangeLevel(int iteration);
 
@@ -184,7 +199,13 @@ private:
     void ReloadMainScene() const;
     void RestartLevel();
     void ShowMenuMap();
+    void ShowChosenMap(GameBegin& arena);
     void SetGameSpeedAndVolume(float value) const;
+    static void SetGameSpeed(float value);
+    bool InterfaceShown() const;
+    bool ShopShown() const;
+    bool CloseSettingsMenu();
+    void RefreshKeyHints();
 
     void PaySurvivalResult();
     void PayLoss();
@@ -200,6 +221,9 @@ private:
     engine::UIImage* ModeButton(Constants mode) const;
     engine::GameObject* CoinPanel() const;
     bool ParseDeveloperNumber(const std::string& input, int low, int high, int& value) const;
+
+    engine::AppLifecycleSubscription focusSubscription_;
+    engine::AppLifecycleSubscription pauseSubscription_;
 };
 
 }  // namespace Tumblekin

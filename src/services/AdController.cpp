@@ -9,6 +9,7 @@
 #include "services/AdServices.h"
 #include "services/AdsIds.h"
 #include "services/ByteBrewAnalyticsManager.h"
+#include "services/ConsentService.h"
 #include "services/IAdNetwork.h"
 #include "services/InappReviewManager.h"
 #include "services/VelmoAnalysisManager.h"
@@ -78,6 +79,7 @@ void AdController::Awake() {
     PassPrivacyMetaData();
     network.SetPauseGameOnAds(true);
     network.SetConsent(true);
+    network.SetPersonalisedAdverts(ConsentService::PersonalisedAdvertsAllowed());
     network.SetListener(this);
 
     currentTime_Interstitial = Now();
@@ -264,18 +266,34 @@ void AdController::PromptRateMenu(bool) {
 
 // ---------------------------------------------------------------- loading
 
+// A load waiting out its back-off is part of the running attempt: a request in the meantime
+// starts no second chain of retries.
 void AdController::LoadInterstitial() {
-    if (isInterstitialAdisbeingLoaded || Network().IsInterstitialReady()) return;
+    if (isInterstitialAdisbeingLoaded || interstitialRetryPending_ || Network().IsInterstitialReady()) return;
     isInterstitialAdisbeingLoaded = true;
     Network().LoadInterstitial();
 }
 
 void AdController::ScheduleInterstitialLoad(float delay) {
-    Invoke([this] { LoadInterstitial(); }, delay);
+    if (interstitialRetryPending_) return;
+    interstitialRetryPending_ = true;
+    Invoke([this] {
+        interstitialRetryPending_ = false;
+        LoadInterstitial();
+    }, delay);
+}
+
+void AdController::ScheduleRewardedLoad(float delay) {
+    if (rewardedRetryPending_) return;
+    rewardedRetryPending_ = true;
+    Invoke([this] {
+        rewardedRetryPending_ = false;
+        LoadRewarded();
+    }, delay);
 }
 
 void AdController::LoadRewarded() {
-    if (isRewardedAdisbeingLoaded || Network().IsRewardedVideoAvailable()) return;
+    if (isRewardedAdisbeingLoaded || rewardedRetryPending_ || Network().IsRewardedVideoAvailable()) return;
     isRewardedAdisbeingLoaded = true;
     Network().LoadRewarded();
 }
@@ -331,7 +349,7 @@ void AdController::OnRewardedLoadFailed(int errorCode) {
     LogLine("-------- Rewarded failed to load with error code: " + std::to_string(errorCode) + " --------");
     isRewardedAdisbeingLoaded = false;
     rewardedAdLoadFailedMethod.Invoke();
-    Invoke([this] { LoadRewarded(); }, RetryDelay(rewardedRetryAttempt));
+    ScheduleRewardedLoad(RetryDelay(rewardedRetryAttempt));
 }
 
 void AdController::OnRewardedShown() { rewardedAdShowingMethod.Invoke(); }

@@ -132,9 +132,12 @@ private:
     void ReportAdvertShown(AdType type);
     void ShowMediationBanner(bool mediumRectangle, BannerAdTypes type);
     void ScheduleInterstitialLoad(float delay);
+    void ScheduleRewardedLoad(float delay);
 
     bool isDuplicate_ = false;
     bool sdkStarting_ = false;
+    bool interstitialRetryPending_ = false;
+    bool rewardedRetryPending_ = false;
     BannerAdTypes pendingBannerType_ = BannerAdTypes::BANNER;
 };
 

@@ -37,6 +37,8 @@ bool ConsentService::CanRequestAds() const {
     return status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired;
 }
 
+bool ConsentService::PersonalisedAdvertsAllowed() { return engine::Prefs::GetInt(kPersonalisedKey, 1) != 0; }
+
 void ConsentService::Update(const RequestParameters& parameters, Completion onUpdated) {
     geography_ = parameters.debugGeography;
     timer_.After(kAnswerSeconds, [this, onUpdated = std::move(onUpdated)] {

@@ -39,6 +39,8 @@ public:
     // Shows the form when the service requires one; completes when it is dismissed (or at once).
     void LoadAndShowConsentFormIfRequired(Completion onDismissed);
     bool CanRequestAds() const;
+    // The player's answer on the form; true too when no form was needed or none was answered yet.
+    static bool PersonalisedAdvertsAllowed();
     ConsentStatus Status() const;
     static const char* ToString(ConsentStatus status);
 

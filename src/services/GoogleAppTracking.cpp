@@ -87,6 +87,8 @@ void GoogleAppTracking::GoToNextScene() {
     IAdNetwork& mediation = AdServices::Mediation();
     mediation.SetConsent(true);
     mediation.SetMetaData("do_not_sell", "false");
+    // The form promises non-personalised adverts to a player who declines; the service must know.
+    mediation.SetPersonalisedAdverts(ConsentService::PersonalisedAdvertsAllowed());
     engine::Runtime::Get().LoadScene(nextScene);
 }
 

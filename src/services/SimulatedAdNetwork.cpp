@@ -105,6 +105,13 @@ void SimulatedAdNetwork::SetMetaData(std::string_view key, std::string_view valu
     metaData_[std::string(key)] = std::string(value);
 }
 
+void SimulatedAdNetwork::SetPersonalisedAdverts(bool personalised) {
+    if (personalised_ != personalised)
+        engine::Log::Info(personalised ? "Adverts: personalised adverts allowed by the player's consent"
+                                       : "Adverts: the player declined consent; only non-personalised adverts are served");
+    personalised_ = personalised;
+}
+
 void SimulatedAdNetwork::Init(std::string_view) {
     // Starting the service takes a moment, like the real one.
     timer_.After(0.1, [this] {
@@ -194,7 +201,9 @@ void SimulatedAdNetwork::ShowFullScreen(SimulatedAdFormat format) {
     showing_ = showing;
     if (pauseGameOnAds_) engine::Time::SetTimeScale(0.0f);
     SimulatedAdOverlay::Source view{[this] { return SecondsLeft(); }, [this] { return AdvertFinished(); },
-                                    [this] { CloseAdvert(); }};
+                                    [this] { CloseAdvert(); }, personalised_};
+    engine::Log::Info(std::string("Adverts: showing a ") + (personalised_ ? "personalised " : "non-personalised ") +
+                      UnitName(format) + " advert");
     showing_->view = SimulatedAdOverlay::Create(
         format == SimulatedAdFormat::Rewarded ? SimulatedAdOverlay::Kind::Rewarded : SimulatedAdOverlay::Kind::Interstitial,
         std::move(view));

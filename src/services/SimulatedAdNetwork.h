@@ -46,7 +46,12 @@ public:
     void SetListener(AdNetworkListener* listener) override { listener_ = listener; }
     void SetMetaData(std::string_view key, std::string_view value) override;
     void SetConsent(bool consent) override { consent_ = consent; }
+    void SetPersonalisedAdverts(bool personalised) override;
     void SetPauseGameOnAds(bool pause) override { pauseGameOnAds_ = pause; }
+    bool HoldsGamePaused() const override { return showing_.has_value() && pauseGameOnAds_; }
+    void SetGameSpeedAfterAdvert(float timeScale) override {
+        if (showing_) showing_->timeScaleBefore = timeScale;
+    }
     void Init(std::string_view appKey) override;
     void LoadInterstitial() override { Load(SimulatedAdFormat::Interstitial); }
     bool IsInterstitialReady() const override { return IsReady(SimulatedAdFormat::Interstitial); }
@@ -73,6 +78,7 @@ public:
     const std::vector<double>& LoadRequestTimes(SimulatedAdFormat format) const;
 
     bool consent() const { return consent_; }
+    bool personalisedAdverts() const { return personalised_; }
     const std::map<std::string, std::string>& metaData() const { return metaData_; }
     bool isInitialized() const { return initialized_; }
 
@@ -112,6 +118,7 @@ private:
 
     AdNetworkListener* listener_ = nullptr;
     bool consent_ = false;
+    bool personalised_ = true;
     bool pauseGameOnAds_ = true;
     bool initialized_ = false;
     BannerPosition bannerPosition_ = BannerPosition::BOTTOM;

@@ -66,6 +66,9 @@ void SimulatedAdOverlay::Build() {
                                             {1.0f, 0.85f, 0.15f, 1.0f});
     ServiceUi::Text("Label", tag->transform(), "Sponsored", {0.0f, 0.0f}, {220.0f, 56.0f}, 28,
                     {0.1f, 0.1f, 0.1f, 1.0f}, true);
+    if (!source_.personalised)
+        ServiceUi::Text("NonPersonalised", c, "Not personalised: shown without your data", {0.0f, 270.0f},
+                        {900.0f, 44.0f}, 26, engine::Color::White().WithAlpha(0.85f));
     ServiceUi::Text("Kind", c, kind_ == Kind::Rewarded ? "Watch to earn your reward" : "Advertisement", {130.0f, 330.0f},
                     {560.0f, 56.0f}, 28, engine::Color::White().WithAlpha(0.8f), false,
                     engine::TextAlignment::MiddleRight);

@@ -25,6 +25,7 @@ public:
         std::function<double()> secondsLeft;
         std::function<bool()> finished;
         std::function<void()> close;
+        bool personalised = true;  // false: the player declined consent, the advert says so
     };
     static engine::GameObject* Create(Kind kind, Source source);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "services/AppOpenAdListener.h"
+#include "services/ConsentService.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/SimulatedAdOverlay.h"
 
@@ -82,7 +83,7 @@ void SimulatedAppOpenService::Show() {
     if (listener_) listener_->OnAppOpenPaid(value, {kAdapterName, "Simulated App Open"});
     shownAt_ = engine::Time::realtimeSinceStartup();
     SimulatedAdOverlay::Source source{[this] { return SecondsLeft(); }, [this] { return SecondsLeft() <= 0.0; },
-                                      [this] { Close(); }};
+                                      [this] { Close(); }, ConsentService::PersonalisedAdvertsAllowed()};
     view_ = SimulatedAdOverlay::Create(SimulatedAdOverlay::Kind::AppOpen, std::move(source));
     // An app-open advert goes away by itself when it has run its length.
     timer_.After(settings.advertSeconds, [this] { Close(); });

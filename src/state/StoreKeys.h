@@ -47,6 +47,8 @@ inline constexpr std::string_view UnlockedSquidPlayerMode = "UnlockedSquidPlayer
 inline constexpr std::string_view UnlockedSprunkiPlayerMode = "UnlockedSprunkiPlayerMode";
 inline constexpr std::string_view OpenAdOnStart = "OpenAdOnStart";  // 0 when absent
 inline constexpr std::string_view OpenAdShown = "OpenAdShown";      // 0 when absent
+// 1 once the player finished a first match: the controls are no longer shown before a fight.
+inline constexpr std::string_view ControlsShown = "ControlsShown";
 inline constexpr std::string_view LevelsPlayed = "LevelsPlayed";    // written by the developer level jump only
 
 // Adverts and the rating prompt.

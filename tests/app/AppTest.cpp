@@ -125,6 +125,17 @@ TEST_F(AppTest, AutoplayGivesUpWithStatusOneWhenTheModeButtonNeverAppears) {
     EXPECT_NEAR(FrameLog::updates, 600 * 60, 120);
 }
 
+// The shipped game from its first scene on a fresh save: a locked mode's card only shakes, so the
+// bot stops at once and says which level opens the mode and where the save stands.
+TEST_F(AppTest, AutoplayOfALockedModeEndsAtOnceNamingTheUnlockingLevel) {
+    ASSERT_EQ(Run({"--headless", "--autoplay", "ThreePlayerMode", "--assets", TUMBLEKIN_ASSETS_DIR, "--data-dir",
+                   data_.Path().string(), "--seed", "3"}),
+              1);
+    EXPECT_NE(err_.str().find("unlocks at player level 3"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("the save is at level 1"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "") << "no match was played";
+}
+
 TEST_F(AppTest, CheckAssetsOnACopyWithOneBrokenFileNamesFileObjectAndField) {
     Folder copy;
     std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
@@ -184,8 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppTest, CheckAssetsPassesOnSoundContent) {
-    EXPECT_EQ(Run({"--check-assets", "--assets", content_.Path().string()}), 0) << err_.str();
+// A folder this small lacks most of the game's component types, which the check names; what
+// matters here is that none of its files is reported.
+TEST_F(AppTest, CheckAssetsFindsNoFaultInSoundFiles) {
+    Run({"--check-assets", "--scene", "Main", "--assets", content_.Path().string()});
+    EXPECT_EQ(err_.str().find(".json:"), std::string::npos) << err_.str();
 }
 
 // The shipped content, plus one scene for this program's own frame counter: placed in a scene the

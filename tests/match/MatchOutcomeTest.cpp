@@ -208,7 +208,8 @@ TEST_F(MatchOutcome, AnInterstitialIsConsideredFromTheThirdLevelOn) {
     EXPECT_TRUE(log.Contains("Showing Interstitial AD"));
 }
 
-TEST_F(MatchOutcome, ASkipAdvancesTheLadderWithoutPayAndKeepsTheCountersInMemory) {
+// The player paid for the skip with an advert: its counters are stored, not only kept in memory.
+TEST_F(MatchOutcome, ASkipAdvancesTheLadderWithoutPayAndStoresTheCounters) {
     Store(StoreKeys::PlayerLevel, 3);
     Store(StoreKeys::CurrentMap, 1);
     Store(StoreKeys::LevelCount3P, 4);
@@ -217,7 +218,7 @@ TEST_F(MatchOutcome, ASkipAdvancesTheLadderWithoutPayAndKeepsTheCountersInMemory
     Manager()->StartGamePlay();
     Manager()->OnAdWatchedSkipLevel();
     EXPECT_EQ(C::levelCount3P, 5);
-    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::LevelCount3P), 4);
+    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::LevelCount3P), 5);
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::MapSequence), 2);  // even with a chosen map
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 1);
     EXPECT_EQ(C::cash, 50);

@@ -64,6 +64,12 @@ protected:
         return standing;
     }
     static int Kills() { return SurvivalManager::instance->deathCounter; }
+    // Attackers come one by one and a hard hit can knock one out at once, so a test that needs a
+    // few standing waits for them (up to a minute of play).
+    static std::vector<SurvivalAttacker*> WaitForStanding(size_t count) {
+        for (int second = 0; second < 60 && Standing().size() < count; ++second) Seconds(1.0);
+        return Standing();
+    }
     // Each attacker ever sent is either still standing or has been counted as a kill.
     static int Sent() { return static_cast<int>(Standing().size()) + Kills(); }
     // What the map's spawners send between two moments of game time: their clocks run from the
@@ -88,8 +94,8 @@ TEST_P(SurvivalRun, AttackersAreRealSurvivalFightersOfTheMode) {
     StartRun();
     Manager()->StartGamePlay();
     KeepPlayerStanding();
-    Seconds(25.0);
-    const auto standing = Standing();
+    Seconds(20.0);
+    const auto standing = WaitForStanding(2);
     ASSERT_GE(standing.size(), 2u);
     for (SurvivalAttacker* attacker : standing) {
         Player* fighter = attacker->GetComponent<Player>();
@@ -100,8 +106,10 @@ TEST_P(SurvivalRun, AttackersAreRealSurvivalFightersOfTheMode) {
         EXPECT_TRUE(fighter->playerDirection->AI);
         EXPECT_TRUE(fighter->playerDirection->PlayerOneOrTwo) << "attackers fight on the red side";
         int armed = 0;
-        for (engine::Collider2D* shape : fighter->GetComponentsInChildren<engine::Collider2D>())
-            if (shape->gameObject().CompareTag("arme")) ++armed;
+        // A knocked-down attacker's blade may be switched off for the moment; it still holds one.
+        for (engine::Collider2D* shape : fighter->GetComponentsInChildren<engine::Collider2D>(true))
+            if (shape->gameObject().CompareTag("arme") && shape->gameObject().ParentObject() &&
+                shape->gameObject().ParentObject()->activeInHierarchy()) ++armed;
         EXPECT_GE(armed, 1) << fighter->gameObject().name << " has no weapon out";
     }
 }
@@ -132,8 +140,8 @@ TEST_P(SurvivalRun, EveryBeatenAttackerCountsOnceAndTheRunGoesOn) {
     StartRun();
     Manager()->StartGamePlay();
     KeepPlayerStanding();
-    Seconds(25.0);
-    auto standing = Standing();
+    Seconds(20.0);
+    auto standing = WaitForStanding(2);
     ASSERT_GE(standing.size(), 2u);
     const int before = Kills();
     SurvivalAttacker* victim = standing[0];

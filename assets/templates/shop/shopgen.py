@@ -409,7 +409,8 @@ def rows_height(count):
 
 def scroll_panel(panel, name, content_height):
     view = panel.child(name)
-    view.add(rect((0, -10), (1310, 640)))
+    # The list ends a little above the offers' bar, so its last row is never hidden behind it.
+    view.add(rect((0, 0), (1310, 610)))
     view.add(image([0, 0, 0, 0], "Box", 0, raycast=True))
     content = view.child("Content")
     content.add(rect((0, 0), (1310, content_height + 40), (0.5, 1), (0.5, 1), (0.5, 1)))
@@ -664,11 +665,11 @@ def offer(panel, name, x, color, edge, caption, method, price=None, advert=False
     tag.add(rect((0, -20), (300, 40)))
     items = []
     if price is not None:
-        coin = box(tag, "Coin", (-78 if advert else -40, 0), (32, 32), GOLD, "Circle", 0, GOLD_EDGE, 3)
+        coin = box(tag, "Coin", (-96 if advert else -40, 0), (32, 32), GOLD, "Circle", 0, GOLD_EDGE, 3)
         label(coin, "Sign", (0, 1), (32, 32), "$", 20, GOLD_EDGE)
-        label(tag, "Amount", (-16 if advert else 16, 0), (80, 40), price, 30)
+        label(tag, "Amount", (-34 if advert else 16, 0), (80, 40), price, 30)
     if advert:
-        ad = box(tag, "AdMark", (66 if price is not None else 0, 0), (72, 34), AD_PURPLE, radius=10, outline=WHITE,
+        ad = box(tag, "AdMark", (78 if price is not None else 0, 0), (72, 34), AD_PURPLE, radius=10, outline=WHITE,
                  outline_width=2)
         label(ad, "Play", (0, 0), (72, 34), "▶ AD", 20)
     return node, items

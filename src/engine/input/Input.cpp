@@ -40,6 +40,8 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().mouseDown[size_t(button)]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().mouseUp[size_t(button)]; }
 
+float Input::mouseWheel() { return State().wheel; }
+
 bool Input::BackPressed() { return State().backPressed; }
 
 void Input::SetVirtualStickCentre(Vec2 screenPoint, float radiusPixels) {
@@ -50,6 +52,9 @@ void Input::SetSecondVirtualStick(Vec2 screenPoint, float radiusPixels) {
     State().sticks[1].SetCentre(screenPoint, radiusPixels);
 }
 void Input::ClearSecondVirtualStick() { State().sticks[1].Clear(); }
+
+int Input::gamepadCount() { return State().gamepadCount; }
+void Input::SetGamepadCount(int count) { State().gamepadCount = count; }
 
 Vec2 Input::screenSize() { return State().screenSize; }
 void Input::SetScreenSize(Vec2 sizePixels) { State().screenSize = sizePixels; }

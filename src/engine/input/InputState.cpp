@@ -198,8 +198,10 @@ void InputState::ForgetFingerSources(int id) {
 
 void InputState::Reset() {
     Vec2 keptScreen = screenSize;
+    const int keptPads = gamepadCount;
     *this = InputState();
     screenSize = keptScreen;
+    gamepadCount = keptPads;
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ public:
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mousePosition;
     bool backPressed = false;
+    int gamepadCount = 0;
+    float wheel = 0.0f;        // this frame's wheel turn
+    float wheelQueued = 0.0f;  // turned since the last frame started
     Vec2 screenSize{1280.0f, 720.0f};
 
     void Reset();

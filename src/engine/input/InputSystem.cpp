@@ -63,6 +63,8 @@ void InputSystem::BeginFrame() {
     const bool fed = static_cast<bool>(impl_->feed);
     impl_->keysWhileFed.clear();
     if (impl_->sdl) impl_->sdl->Poll(state, !fed, &impl_->keysWhileFed);
+    state.wheel = fed ? 0.0f : state.wheelQueued;
+    state.wheelQueued = 0.0f;
 
     state.StartBatch();
     std::vector<InputEvent> fresh;

@@ -65,4 +65,6 @@ void ScriptedInput::SetStickDirection(int stick, Vec2 direction) {
 
 void ScriptedInput::PressBack() { State().Queue({Type::Back, 0, {}}); }
 
+void ScriptedInput::TurnWheel(float notches) { State().wheelQueued += notches; }
+
 }  // namespace engine

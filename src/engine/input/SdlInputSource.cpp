@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "InputState.h"
 #include "engine/core/Log.h"
@@ -46,6 +48,18 @@ Key KeyFromScancode(SDL_Scancode code) {
     }
 }
 
+// The pad moves a menu's focus as the arrow keys do, and A presses like Return.
+Key MenuKeyOfPadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+        case SDL_CONTROLLER_BUTTON_A: return Key::Return;
+        default: return Key::Unknown;
+    }
+}
+
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT: return 0;
@@ -74,6 +88,25 @@ SdlInputSource::SdlInputSource() {
         return;
     }
     initialized_ = true;
+    LoadExtraMappings();
+}
+
+// SDL knows the common pads by itself (and reads SDL_GAMECONTROLLERCONFIG). A community mapping
+// file named gamecontrollerdb.txt beside the game or in TUMBLEKIN_GAMECONTROLLERDB adds the rest.
+void SdlInputSource::LoadExtraMappings() {
+    std::vector<std::string> files;
+    if (const char* named = SDL_getenv("TUMBLEKIN_GAMECONTROLLERDB")) files.emplace_back(named);
+    if (char* base = SDL_GetBasePath()) {
+        files.push_back(std::string(base) + "gamecontrollerdb.txt");
+        SDL_free(base);
+    }
+    for (const std::string& file : files) {
+        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+        if (!stream) continue;
+        const int added = SDL_GameControllerAddMappingsFromRW(stream, 1);
+        if (added < 0) Log::Warning("Input: the gamepad mappings in " + file + " could not be read: " + SDL_GetError());
+        else Log::Info("Input: " + std::to_string(added) + " gamepad mappings from " + file);
+    }
 }
 
 SdlInputSource::~SdlInputSource() {
@@ -109,9 +142,14 @@ void SdlInputSource::Poll(InputState& state, bool feedInput, std::vector<Key>* k
                 if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) HandleKey(event, state);
                 else if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
                          event.type == SDL_MOUSEBUTTONUP) HandleMouse(event, state);
+                else if (event.type == SDL_MOUSEWHEEL) {
+                    const float turn = event.wheel.preciseY;
+                    state.wheelQueued += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -turn : turn;
+                }
                 else if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
                          event.type == SDL_FINGERUP) HandleFinger(event, state);
-                else if (event.type == SDL_CONTROLLERBUTTONDOWN) HandleController(event, state);
+                else if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP)
+                    HandleController(event, state);
                 break;
         }
     }
@@ -217,7 +255,8 @@ void SdlInputSource::HandleController(const SDL_Event& event, InputState& state)
                 SDL_GameControllerClose(pad);  // already open: SDL reports pads present at start twice
             } else {
                 controllers_[instance] = pad;
-                Log::Info(std::string("Input: gamepad connected: ") + SDL_GameControllerName(pad));
+                const char* name = SDL_GameControllerName(pad);
+                Log::Info(std::string("Input: gamepad connected: ") + (name ? name : "unnamed pad"));
             }
         }
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
@@ -225,14 +264,19 @@ void SdlInputSource::HandleController(const SDL_Event& event, InputState& state)
         if (it != controllers_.end()) {
             SDL_GameControllerClose(it->second);
             controllers_.erase(it);
+            Log::Info("Input: gamepad disconnected");
         }
-    } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    } else {
+        const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
         const auto button = event.cbutton.button;
-        if (button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK ||
-            button == SDL_CONTROLLER_BUTTON_START) {
+        if (down && (button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK ||
+                     button == SDL_CONTROLLER_BUTTON_START)) {
             state.Queue({Type::Back, 0, {}});
         }
+        if (const Key key = MenuKeyOfPadButton(button); key != Key::Unknown)
+            state.Queue({down ? Type::KeyDown : Type::KeyUp, static_cast<int>(key), {}});
     }
+    state.gamepadCount = static_cast<int>(controllers_.size());
 }
 
 void SdlInputSource::ReadStickDirections(Vec2 out[2]) const {

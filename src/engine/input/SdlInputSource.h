@@ -36,6 +36,7 @@ private:
     void HandleMouse(const SDL_Event& event, InputState& state);
     void HandleFinger(const SDL_Event& event, InputState& state);
     void HandleController(const SDL_Event& event, InputState& state);
+    void LoadExtraMappings();
     Vec2 WindowSizeOf(unsigned windowId, const InputState& state) const;
 
     bool initialized_ = false;

@@ -2,6 +2,8 @@
 
 #include "engine/platform/UrlOpener.h"
 
+#include <SDL.h>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,14 @@ int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
+std::filesystem::path Application::basePath() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
 void Application::Quit() { State().quitRequested = true; }
 bool Application::isQuitRequested() { return State().quitRequested; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }

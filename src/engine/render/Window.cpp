@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "WindowNative.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    if (!settings.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(settings.iconFile.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("the window icon " + settings.iconFile + " could not be read: " + IMG_GetError());
+        }
+    }
     auto native = std::make_unique<Native>();
     native->window = window;
     std::unique_ptr<Window> result(new Window(settings, std::move(native)));

@@ -17,6 +17,7 @@ namespace {
 const ComponentRegistration<Canvas> kCanvas("Canvas", [](auto& f) {
     f.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("expand", &Canvas::expand)
         .Field("sortingOrder", &Canvas::sortingOrder);
 });
 
@@ -34,6 +35,7 @@ float Canvas::scaleFactor() const {
     const float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
     const float logWidth = std::log2(static_cast<float>(Screen::width()) / refW);
     const float logHeight = std::log2(static_cast<float>(Screen::height()) / refH);
+    if (expand) return std::exp2(std::min(logWidth, logHeight));
     return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -83,6 +84,15 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     velocity_ = {};
 }
 
+// The wheel scrolls the list under the mouse, a notch at a time; turning it away shows what is above.
+void ScrollRect::FollowWheel(RectTransform& list) {
+    const float wheel = Input::mouseWheel();
+    RectTransform* view = ViewportRect();
+    if (wheel == 0.0f || !vertical || !view || !view->GetScreenRect().Contains(Input::mousePosition())) return;
+    list.anchoredPosition.y -= wheel * kWheelStepPixels * scrollSensitivity / VerticalScale(list);
+    velocity_ = {};
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
     velocity_ = {};
@@ -107,6 +117,7 @@ void ScrollRect::LateUpdate() {
     if (dragging_) return;
     RectTransform* list = content.Get();
     if (!list) return;
+    FollowWheel(*list);
     const float dt = Time::unscaledDeltaTime();
     if (std::fabs(velocity_.y) > kStopSpeed && dt > 0.0f) {
         list->anchoredPosition.y += velocity_.y * dt / VerticalScale(*list);

@@ -2,11 +2,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UINavigator.h"
 
 namespace engine {
 
-UISystem::UISystem() { EventSystem::Reset(); }
-UISystem::~UISystem() { EventSystem::Reset(); }
+UISystem::UISystem() {
+    EventSystem::Reset();
+    UINavigator::Reset();
+}
+UISystem::~UISystem() {
+    EventSystem::Reset();
+    UINavigator::Reset();
+}
 
 void UISystem::BeginFrame() {
     for (const Touch& touch : Input::touches()) {
@@ -18,10 +25,14 @@ void UISystem::BeginFrame() {
             case TouchPhase::Canceled: EventSystem::PointerCancel(touch.fingerId); break;
         }
     }
+    UINavigator::Update();
 }
 
 // The old scene's objects are about to go; a finger held across the load
 // starts fresh with its next press.
-void UISystem::BeforeSceneUnload() { EventSystem::Reset(); }
+void UISystem::BeforeSceneUnload() {
+    EventSystem::Reset();
+    UINavigator::ClearFocus();
+}
 
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // The mouse wheel's turn this frame, in notches: positive away from the player (scroll up).
+    static float mouseWheel();
+
     // True for the one frame in which Escape (or a gamepad's Back/B) was pressed:
     // pause in a match, back in menus.
     static bool BackPressed();
@@ -64,6 +67,11 @@ public:
     // the second gamepad's left stick, or the first gamepad's right stick.
     static void SetSecondVirtualStick(Vec2 screenPoint, float radiusPixels);
     static void ClearSecondVirtualStick();
+
+    // Gamepads connected right now (hot-plugged pads come and go). A pad's d-pad reports as the
+    // arrow keys and its A button as Return, so menus move their focus with them.
+    static int gamepadCount();
+    static void SetGamepadCount(int count);  // engine side, and tests standing in for a pad
 
     // Screen size in pixels (for flipping SDL's top-down y). The input system
     // tracks the window; headless runs keep the default 1280x720.

@@ -32,6 +32,9 @@ public:
     // only while the stick's centre is set (Input::SetVirtualStickCentre).
     static void SetStickDirection(int stick, Vec2 direction);
 
+    // Turns the mouse wheel by `notches` (positive scrolls up) on the next frame.
+    static void TurnWheel(float notches);
+
     // Asks for "back" on the next frame, as Escape would.
     static void PressBack();
 };

@@ -17,6 +17,9 @@ public:
     static const std::string& version();
     static void SetVersion(std::string version);
 
+    // The folder holding the running program (SDL's base path); empty when it cannot be told.
+    static std::filesystem::path basePath();
+
     // Where saved data lives; set by the app at start (--data-dir or SDL's preference folder).
     static const std::filesystem::path& persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);

@@ -9,6 +9,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Tumblekin";
+    std::string iconFile;  // a PNG shown by the window manager and the task bar; none when empty
     int width = 1280;   // landscape by default
     int height = 720;
     bool resizable = true;

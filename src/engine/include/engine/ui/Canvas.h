@@ -23,6 +23,9 @@ public:
 
     Vec2 referenceResolution{1920.0f, 1080.0f};
     float matchWidthOrHeight = 0.5f;
+    // Instead of matching: scale so that the whole reference screen always fits, whatever the
+    // window's shape (a 4:3 window gets room above and below, an ultra-wide one at the sides).
+    bool expand = false;
     int sortingOrder = 0;
 
     float scaleFactor() const;

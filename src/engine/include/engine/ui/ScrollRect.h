@@ -20,6 +20,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
     float scrollSensitivity = 1.0f;
+    static constexpr float kWheelStepPixels = 120.0f;  // one notch of the mouse wheel
 
     // 1 at the top, 0 at the bottom (as in the shop's lists).
     float verticalNormalizedPosition() const;
@@ -38,6 +39,7 @@ private:
     // How far the content may move up from its top-aligned place.
     float ScrollRange() const;
     void ClampContent();
+    void FollowWheel(RectTransform& list);
     Vec2 velocity_;
     bool dragging_ = false;
     Vec2 lastDragDelta_;
