@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "app/AutoplayDriver.h"
+#include "app/Tournament.h"
+#include "app/TournamentBout.h"
 #include "app/DataFolder.h"
 #include "app/EngineSystems.h"
 #include "app/FrontEnd.h"
@@ -40,6 +42,7 @@ int App::Main(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << CommandLine::Usage();
         return 0;
     }
+    if (options->tournament) return Tournament::Run(*options, out, err);
     App app(std::move(*options), out, err);
     return app.Run();
 }
@@ -95,7 +98,9 @@ bool App::StartUp() {
     }
     if (!ConfigureServices()) return false;
 
-    if (!options_.autoplayMode.empty()) {
+    if (options_.boutWeapons) {
+        autoplay_ = std::make_unique<TournamentBout>(options_.boutWeapons->first, options_.boutWeapons->second, out_);
+    } else if (!options_.autoplayMode.empty()) {
         autoplay_ = AutoplayDriver::Create({options_.autoplayMode, options_.matches, &out_, &err_});
         if (!autoplay_) {
             err_ << "tumblekin: --autoplay: the autoplay bot is not part of this build\n";
