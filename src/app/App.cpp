@@ -18,6 +18,8 @@
 #include "app/ReplayViewer.h"
 #include "app/SessionRecorder.h"
 #include "app/SessionReplayer.h"
+#include "app/Tournament.h"
+#include "app/TournamentBout.h"
 #include "app/DataFolder.h"
 #include "app/EngineSystems.h"
 #include "app/FrontEnd.h"
@@ -61,6 +63,7 @@ int App::Main(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << CommandLine::Usage();
         return 0;
     }
+    if (options->tournament) return Tournament::Run(*options, out, err);
     App app(std::move(*options), out, err);
     return app.Run();
 }
@@ -137,7 +140,9 @@ bool App::StartUp() {
     }
     if (!(replayer_ ? ApplyRecordedSettings() : ConfigureServices())) return false;
 
-    if (!options_.autoplayMode.empty()) {
+    if (options_.boutWeapons) {
+        autoplay_ = std::make_unique<TournamentBout>(options_.boutWeapons->first, options_.boutWeapons->second, out_);
+    } else if (!options_.autoplayMode.empty()) {
         autoplay_ = AutoplayDriver::Create({options_.autoplayMode, options_.matches, &out_, &err_});
         if (!autoplay_) {
             err_ << "tumblekin: --autoplay: the autoplay bot is not part of this build\n";

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -24,6 +25,20 @@ std::optional<Number> ParseNumber(const std::string& text) {
 bool IsPlayableMode(const std::string& name) {
     auto mode = ConstantsFromString(name);
     return mode && *mode != Constants::MainMenu;
+}
+
+// "1,2,29": weapon numbers 1 and above.
+std::optional<std::vector<int>> ParseWeaponList(const std::string& text) {
+    std::vector<int> weapons;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        auto number = ParseNumber<int>(text.substr(start, comma - start));
+        if (!number || *number < 1 || *number > 99) return std::nullopt;
+        if (std::find(weapons.begin(), weapons.end(), *number) == weapons.end()) weapons.push_back(*number);
+        start = comma + 1;
+    }
+    return weapons;
 }
 
 std::string PlayableModes() {
@@ -53,6 +68,8 @@ std::string CommandLine::Usage() {
            "  --record FILE         record the session (seed, content, input, frame lengths) to FILE\n"
            "  --replay FILE         play a recorded session back (headless: as fast as possible;\n"
            "                        in the window: Space pauses, N steps a frame, F fast-forwards)\n"
+           "  --tournament          computer against computer over every pairing of weapons, headless;\n"
+           "                        prints a win-rate table (with --weapons 1,2,29 --seeds N --jobs N --out FILE)\n"
            "  --help                show this text\n";
 }
 
@@ -94,6 +111,39 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              options.autoplayMode = value;
              return true;
          }},
+        {"--weapons",
+         [&](const std::string& value) {
+             auto weapons = ParseWeaponList(value);
+             if (!weapons || weapons->size() < 2)
+                 return fail("--weapons needs two or more weapon numbers from 1 to 99, such as 1,2,29, not \"" + value + "\"");
+             options.tournamentWeapons = *weapons;
+             return true;
+         }},
+        {"--seeds",
+         [&](const std::string& value) {
+             auto number = ParseNumber<int>(value);
+             if (!number || *number < 1 || *number > 1000)
+                 return fail("--seeds needs a whole number from 1 to 1000, not \"" + value + "\"");
+             options.tournamentSeeds = *number;
+             return true;
+         }},
+        {"--jobs",
+         [&](const std::string& value) {
+             auto number = ParseNumber<int>(value);
+             if (!number || *number < 1 || *number > 256)
+                 return fail("--jobs needs a whole number from 1 to 256, not \"" + value + "\"");
+             options.tournamentJobs = *number;
+             return true;
+         }},
+        {"--out", [&](const std::string& value) { options.tournamentOut = value; return true; }},
+        {"--bout",
+         [&](const std::string& value) {
+             auto weapons = ParseWeaponList(value);
+             if (!weapons || weapons->size() != 2)
+                 return fail("--bout needs two different weapon numbers, such as 3,17, not \"" + value + "\"");
+             options.boutWeapons = std::make_pair((*weapons)[0], (*weapons)[1]);
+             return true;
+         }},
         {"--data-dir", [&](const std::string& value) { options.dataDir = value; return true; }},
         {"--assets", [&](const std::string& value) { options.assetsDir = value; return true; }},
         {"--screenshot", [&](const std::string& value) { options.screenshot = value; return true; }},
@@ -114,7 +164,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
          }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--headless", &options.headless}, {"--check-assets", &options.checkAssets}, {"--help", &options.help}};
+        {"--headless", &options.headless}, {"--check-assets", &options.checkAssets}, {"--help", &options.help},
+        {"--tournament", &options.tournament}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -157,6 +208,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!options.recordInput.empty() && !options.replayInput.empty()) {
         error = "--record and --replay cannot be used together";
+        return std::nullopt;
+    }
+    const bool tournamentOptions = !options.tournamentWeapons.empty() || options.tournamentSeeds != 2 ||
+                                   options.tournamentJobs != 0 || !options.tournamentOut.empty();
+    if (tournamentOptions && !options.tournament) {
+        error = "--weapons, --seeds, --jobs and --out go with --tournament";
+        return std::nullopt;
+    }
+    if (options.boutWeapons && !options.autoplayMode.empty()) {
+        error = "--bout and --autoplay cannot be used together";
         return std::nullopt;
     }
     // A replay starts from what its file recorded, so nothing on the command line may start it elsewhere.

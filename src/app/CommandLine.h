@@ -30,6 +30,15 @@ public:
     std::filesystem::path replayInput;   // play a recorded input file back
     std::optional<std::pair<int, int>> screenSize;  // headless runs and screenshots: the screen's pixels
     bool help = false;
+    // --tournament: computer against computer over every pairing of these weapon numbers.
+    bool tournament = false;
+    std::vector<int> tournamentWeapons;  // empty: every weapon
+    int tournamentSeeds = 2;
+    int tournamentJobs = 0;              // 0: one per core
+    std::filesystem::path tournamentOut; // the results as JSON
+    // One tournament bout, run by the tournament in a process of its own: the player's fighter
+    // holds the first weapon, the opponent the second, both steered by the computer.
+    std::optional<std::pair<int, int>> boutWeapons;
 
     // args without the program name. nullopt with `error` naming the bad option.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -79,6 +79,15 @@ void PlayerDirection::Start() {
     InvokeRepeating([this] { Action(); }, kDecisionSeconds, kDecisionSeconds);
 }
 
+void PlayerDirection::TakeComputerControl(engine::Transform* target, int level) {
+    const bool alreadyDeciding = AI;
+    AiMaster = true;
+    AI = true;
+    SetLevel(level);
+    Target = target;
+    if (!alreadyDeciding) InvokeRepeating([this] { Action(); }, kDecisionSeconds, kDecisionSeconds);
+}
+
 void PlayerDirection::SetLevel(int level) {
     Level = level;
     R_Cherche = 11 * level + 5;

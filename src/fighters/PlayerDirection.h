@@ -83,6 +83,9 @@ public:
     void Action();
     // Sets the weights of the human-like decision routine for a difficulty level.
     void SetLevel(int level);
+    // Hands a fighter that started under the player's stick to the computer's decision routine,
+    // aiming at `target` (tournaments pit two computer-steered fighters against each other).
+    void TakeComputerControl(engine::Transform* target, int level);
     // A revive pushes the torso up; for scene events.
     void onReviveJump();
 
