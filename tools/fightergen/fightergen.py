@@ -17,7 +17,7 @@ SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 # How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
 # computer fighter's head struck faster than this is knocked out; survival attackers go down at
 # the first fast touch of a weapon anywhere on the core.
-KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 10.0}
+KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 16.0}
 SKIN_PARTS = ("Head", "Torso1", "Torso2")
 HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
 
