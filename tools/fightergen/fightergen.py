@@ -54,6 +54,7 @@ def look(name, **kw):
         "kind": "enemy",       # human, enemy, boss
         "label": "",
         "accessories": [],
+        "costumes": False,     # wears one of the random costume patterns
     }
     base.update(kw)
     return base
@@ -68,8 +69,8 @@ LOOKS = [
     look("Ninja", side=1, kind="human", body="#202840", skin="#202840", limb=[0.2, 0.66],
          costume=[("box", "Head", [0, 0.05], [0.86, 0.2], "#D02828"),
                   ("box", "Head", [-0.5, 0.1], [0.35, 0.08], "#D02828")]),
-    look("Enemy", body="#D21E1E", skin="#D21E1E"),
-    look("EnemySkins", body="#D21E1E", skin="#D21E1E",
+    look("Enemy", body="#D21E1E", skin="#D21E1E", costumes=True),
+    look("EnemySkins", body="#D21E1E", skin="#D21E1E", costumes=True,
          accessories=[("cap", "#2860D0"), ("glasses", "#101010")]),
     look("BossGiant", kind="boss", scale=1.45, massScale=1.6, body="#6B2B8C", skin="#6B2B8C", torso=[0.46, 0.7],
          costume=[("box", "Head", [0, 0.5], [0.7, 0.14], "#F0C020"),
@@ -345,12 +346,100 @@ def accessory_objects(fighter, r):
         else:
             shapes = [("box", [-0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]), ("box", [0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]),
                       ("box", [0, 0.25 * r], [0.4 * r, 0.08 * r])]
+        # Side-2 accessories: the weapon chooser shows the one numbered as the opponents'
+        # accessory (0, the cap) and leaves the others as the template has them.
         result.append({
-            "name": f"Accessory{i}", "position": [0, 0, -0.03],
-            "components": [{"type": "skinFlipper"}],
+            "name": f"Accessory{i}", "position": [0, 0, -0.03], "active": i != 0,
+            "components": [{"type": "SkinRouge", "num": i, "UnlockNum": i, "Accessible": True},
+                           {"type": "skinFlipper"}],
             "children": [{"name": f"Accessory{i}Part{j}", "position": rounded(off + [0]),
                           "components": [sprite("box", size, colour, 18)]} for j, (_, off, size) in enumerate(shapes)]})
     return result
+
+
+# The head accessories the shop sells (its skin cards, numbered as in the shop's table): the
+# shop draws each on a head 92 units across centred at (0, -10); the player's fighters wear the
+# same parts scaled to their own head. The player's start shows the one whose number is chosen.
+SHOP_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "templates", "shop")
+SHOP_HEAD_RADIUS, SHOP_HEAD_Y = 46.0, -10.0
+ACCESSORY_ORDER = 22  # above the faces (20), below the health bar (30)
+
+
+def shop_skins():
+    sys.dont_write_bytecode = True  # nothing but content goes into the content folder
+    sys.path.insert(0, os.path.normpath(SHOP_DIR))
+    try:
+        import shopgen
+    finally:
+        sys.path.pop(0)
+    return shopgen.SKIN_PICTURES
+
+
+def player_accessory_objects(r):
+    k = r / SHOP_HEAD_RADIUS
+    objects = []
+    for number, (title, parts) in sorted(shop_skins().items()):
+        children = []
+        for i, p in enumerate(parts):
+            comp = {"type": "SpriteRenderer", "shape": p["shape"], "size": rounded([p["w"] * k, p["h"] * k]),
+                    "color": p["color"], "sortingOrder": ACCESSORY_ORDER + min(i, 7)}
+            if p["shape"] == "RoundedBox":
+                radius = p["radius"] if p["radius"] is not None else min(p["w"], p["h"]) * 0.3
+                comp["cornerRadius"] = rounded(radius * k)
+            if p["outline"]:
+                comp["outlineColor"] = p["outline"]
+                comp["outlineWidth"] = rounded(p["width"] * k)
+            part = {"name": f"Part{i}", "position": rounded([p["x"] * k, (p["y"] - SHOP_HEAD_Y) * k, -0.001 * i]),
+                    "components": [comp]}
+            if p["rot"]:
+                part["rotation"] = p["rot"]
+            children.append(part)
+        objects.append({"name": title.replace(" ", ""), "active": False, "position": [0, 0, -0.03],
+                        "components": [{"type": "SkinBleu", "num": number}, {"type": "skinFlipper"}],
+                        "children": children})
+    return objects
+
+
+# Random costumes: each opponent puts on one pattern (tools/costumegen draws them) over its
+# body parts when it starts; the "spots" look also casts a soft shadow. The head keeps its face.
+COSTUME_LOOKS = ["plain", "stripes", "spots", "zigzag"]
+COSTUME_SHADOWS = [0, 0, 1, 0]
+COSTUME_PARTS = [("Head", "Head"), ("Torso1", "Torso1"), ("Torso2", "Torso2"), ("Hand1", "Hand1"),
+                 ("Hand2", "Hand2"), ("Arm1", "Arm1"), ("Arm2", "Arm2"), ("Tigh1", "Thigh1"), ("Tigh2", "Thigh2"),
+                 ("Foot1", "Foot1"), ("Foot2", "Foot2")]
+COSTUME_RENDERER_FIELDS = ["HeadSprite", "Torso1Sprite", "Torso2Sprtie", "Hand1Sprite", "Hand2Sprte", "Arm1Sprite",
+                           "Arm2Sprite", "Tigh1Sprite", "Tigh2Sprite", "Foot1Sprite", "Foot2Sprite"]
+
+
+def dress_in_costumes(root, parts):
+    by_name = {part["name"]: part for part in parts}
+    for _, name in COSTUME_PARTS:
+        part = by_name[name]
+        size = next(c["size"] for c in part["components"] if c["type"] == "SpriteRenderer")
+        order = next(c["sortingOrder"] for c in part["components"] if c["type"] == "SpriteRenderer")
+        inner = rounded([size[0] * 0.7, size[1] * 0.8])
+        part.setdefault("children", []).extend([
+            {"name": "CostumeShadow", "position": [0.05, -0.05, 0.01],
+             "components": [{"type": "SpriteRenderer", "shape": "Image", "size": inner, "color": "#00000040",
+                             "sortingOrder": 0}]},
+            {"name": "Costume", "position": [0, 0, -0.005],
+             "components": [{"type": "SpriteRenderer", "shape": "Image", "size": inner, "color": "#00000059",
+                             "sortingOrder": order}]},
+        ])
+    images = [f"images/costumes/{look}" for look in COSTUME_LOOKS]
+    component = {"type": "RandomSprite", "ShadowsOn": COSTUME_SHADOWS,
+                 "Shadows": [f"{root}/{name}/CostumeShadow" for _, name in COSTUME_PARTS]}
+    for (field, name), renderer in zip(COSTUME_PARTS, COSTUME_RENDERER_FIELDS):
+        component[field] = ["images/costumes/plain"] * len(images) if name == "Head" else images
+        component[renderer] = f"{root}/{name}/Costume"
+    return component
+
+
+# An opponent out of the camera's view shows an arrow on the screen, pointing towards it.
+def off_screen_arrow(fighter):
+    if fighter["side"] != 2:
+        return []
+    return [{"type": "EnemyIndicator", "indicatorTemplate": "templates/ui/EnemyArrow"}]
 
 
 def fighter_template(fighter):
@@ -386,6 +475,8 @@ def fighter_template(fighter):
     head_children = ([{"name": "Faces", "components": [{"type": "FlipSprite"}], "children": faces},
                       nose_object(fighter, root, r)]
                      + costume.get("Head", []) + accessory_objects(fighter, r))
+    if fighter["kind"] == "human":
+        head_children.append({"name": "Accessories", "children": player_accessory_objects(r)})
 
     steering = {
         "type": "PlayerDirection", "speed": speed, "rb": f"{root}/Torso1",
@@ -400,7 +491,7 @@ def fighter_template(fighter):
                   head_children),
         body_part(root, "Torso1", "pointfaible", body_layer, [0, torso1_y], "box", [tw, tl], colour, 1.5 * m, 3,
                   [hinge(root, "Torso2", [0, -tl / 2], [-TUNING["waistLimit"], TUNING["waistLimit"]]),
-                   {"type": "Equilibre"}, steering], costume.get("Torso1", [])),
+                   {"type": "Equilibre"}, steering] + off_screen_arrow(fighter), costume.get("Torso1", [])),
         body_part(root, "Torso2", "pointfaible", body_layer, [0, torso2_y], "box", [tw, tl], colour, 1.5 * m, 3,
                   [{"type": "Equilibre"}]),
     ]
@@ -426,6 +517,11 @@ def fighter_template(fighter):
         if part["name"] == "Torso2":
             part["components"] += spawn_push_out(fighter, tw)
 
+    # The stick figure's visible parts are its skin parts: painted in the colour chosen in the shop.
+    if fighter["paintable"]:
+        for part in parts:
+            part["components"].append({"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": True})
+    costume_dresser = [dress_in_costumes(root, parts)] if fighter["costumes"] else []
     bar = TUNING["barWidth"] * max(1.0, s * 0.8)
     side_colour = "#2F7BFF" if fighter["side"] == 1 else "#FF3B3B"
     hud = {
@@ -502,7 +598,7 @@ def fighter_template(fighter):
     return {"objects": [{
         "name": root, "tag": "Player1" if human else "red",
         "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller]
-        + ([{"type": "SurvivalAttacker"}] if survivor else []),
+        + ([{"type": "SurvivalAttacker"}] if survivor else []) + costume_dresser,
         "children": parts + [hud, shield] + children_extra,
     }]}
 
