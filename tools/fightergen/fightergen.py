@@ -520,6 +520,8 @@ def fighter_template(fighter):
     # The stick figure's visible parts are its skin parts: painted in the colour chosen in the shop.
     if fighter["paintable"]:
         for part in parts:
+            if any(c["type"] == "skinad" for c in part["components"]):
+                continue  # the hit model's skin already paints this part
             part["components"].append({"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": True})
     costume_dresser = [dress_in_costumes(root, parts)] if fighter["costumes"] else []
     bar = TUNING["barWidth"] * max(1.0, s * 0.8)
