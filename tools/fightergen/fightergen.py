@@ -17,7 +17,7 @@ SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 # How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
 # computer fighter's head struck faster than this is knocked out; survival attackers go down at
 # the first fast touch of a weapon anywhere on the core.
-KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 10.0}
+KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 16.0}
 SKIN_PARTS = ("Head", "Torso1", "Torso2")
 HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
 
@@ -520,6 +520,8 @@ def fighter_template(fighter):
     # The stick figure's visible parts are its skin parts: painted in the colour chosen in the shop.
     if fighter["paintable"]:
         for part in parts:
+            if any(c["type"] == "skinad" for c in part["components"]):
+                continue  # the hit model's skin already paints this part
             part["components"].append({"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": True})
     costume_dresser = [dress_in_costumes(root, parts)] if fighter["costumes"] else []
     bar = TUNING["barWidth"] * max(1.0, s * 0.8)
