@@ -70,8 +70,10 @@ int Player1::ValidWeaponNumber(int number) const {
     return 1;
 }
 
+// The weapon is part of the fighter: it goes when the fighter goes, also where the fighter hangs
+// below an object that outlives it (the shop's preview below the game manager).
 void Player1::EquipWeapon(const std::shared_ptr<engine::Template>& weapon) {
-    engine::GameObject* copy = engine::Instantiate(*weapon, transform().root());
+    engine::GameObject* copy = engine::Instantiate(*weapon, &transform());
     if (copy) WeaponMount::Attach(*copy, *this);
 }
 

@@ -5,10 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TrailRenderer.h"
+#include "fighters/Player.h"
+#include "match/GameBegin.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
 #include "weapons/WeaponFields.h"
+#include "weapons/teleport.h"
 
 namespace Tumblekin {
 namespace {
@@ -45,6 +48,21 @@ void Baguette::Start() {
     for (auto& box : caisse) EffectObjects::MakeSibling(box.Get(), transform());
     EffectObjects::MakeSibling(Teleportation.Get(), transform());
     EffectObjects::MakeSibling(arrow.Get(), transform());
+    BindTeleport();
+}
+
+// The teleport shot carries its wielder: the human's is bound to the arena's human fighter, a
+// computer fighter's to the fighter holding the wand.
+void Baguette::BindTeleport() const {
+    engine::GameObject* shot = Teleportation.Get();
+    teleport* jump = shot ? shot->GetComponent<teleport>() : nullptr;
+    if (!jump) return;
+    Player* fighter = Wielder();
+    if (GameBegin* arena = GameBegin::instance.Get(); HeldByHuman() && arena && arena->Player1.Get())
+        fighter = arena->Player1.Get();
+    if (!fighter) return;
+    jump->Corps = fighter->Torso2;
+    jump->PointToChange = &fighter->gameObject();
 }
 
 // The wand's bolt, boxes and teleport come from the registry; the teleport is bound to the

@@ -46,6 +46,7 @@ protected:
 
 private:
     void DrawPower();
+    void BindTeleport() const;
     void Throw(engine::GameObject* shot, engine::Vec2 relativeImpulse);
 };
 

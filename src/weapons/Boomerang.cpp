@@ -12,6 +12,7 @@
 #include "fighters/Player.h"
 #include "weapons/CollisionWeapon.h"
 #include "weapons/CustomEffectsManager.h"
+#include "weapons/MeleeSpecials.h"
 #include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
@@ -43,7 +44,7 @@ void Boomerang::TakeRegistryEffects() {
     engine::GameObject* effect = registry ? registry->explosionBoomerang.Get() : nullptr;
     if (!effect) return;
     explosion = effect;
-    if (Player* fighter = Wielder()) effect->transform().SetParent(fighter->transform().root(), true);
+    if (Player* fighter = Wielder()) effect->transform().SetParent(MeleeSpecials::FighterRoot(fighter), true);
 }
 
 void Boomerang::Start() {

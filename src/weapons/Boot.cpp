@@ -40,7 +40,7 @@ void Boot::Start() {
     ImpactEffect::Configure(gameObject(), kImpactPush, kImpactRadius);
     rb = fighter->Head;
     // The stomp stays where the boot landed instead of following the foot.
-    if (engine::GameObject* stomp = ExplosionYoyo.Get()) stomp->transform().SetParent(fighter->transform().root(), true);
+    if (engine::GameObject* stomp = ExplosionYoyo.Get()) stomp->transform().SetParent(MeleeSpecials::FighterRoot(fighter), true);
     if (engine::HingeJoint2D* second = secondBoot.Get()) {
         EffectObjects::MakeSibling(&second->gameObject(), transform());
         MeleeSpecials::AttachToLimb(*second, fighter->Foot2.Get());

@@ -24,6 +24,7 @@
 #include "match/GameBegin.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
+#include "weapons/MeleeSpecials.h"
 
 namespace Tumblekin {
 namespace {
@@ -89,7 +90,7 @@ void CollisionWeapon::TakeRegistryEffect(bool reparent) {
     collision = effect;
     if (!reparent) return;
     if (Player* wielder = GetComponentInParent<Player>(true))
-        effect->transform().SetParent(wielder->transform().root(), true);
+        effect->transform().SetParent(MeleeSpecials::FighterRoot(wielder), true);
 }
 
 void CollisionWeapon::FixedUpdate() {

@@ -67,7 +67,7 @@ void Encre::Start() {
     Col = false;
     if (!source) source = EffectObjects::ArenaAudioSource();
     Player* fighter = GetComponentInParent<Player>(true);
-    if (fighter && fighter->transform().root()->gameObject().CompareTag("Player1"))
+    if (fighter && fighter->gameObject().CompareTag("Player1"))
         if (CustomEffectsManager* registry = CustomEffectsManager::instance.Get(); registry && !registry->brushEffect.empty())
             Solid = registry->brushEffect;
     for (const auto& piece : Solid)

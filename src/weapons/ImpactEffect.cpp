@@ -7,6 +7,7 @@
 #include "fighters/Player.h"
 #include "weapons/CollisionWeapon.h"
 #include "weapons/CustomEffectsManager.h"
+#include "weapons/MeleeSpecials.h"
 
 namespace Tumblekin {
 
@@ -18,7 +19,7 @@ engine::GameObject* ImpactEffect::Take(engine::GameObject& weapon) {
     if (!effect) return nullptr;
     if (hits) hits->collision = effect;
     if (Player* wielder = weapon.GetComponentInParent<Player>(true))
-        effect->transform().SetParent(wielder->transform().root(), true);
+        effect->transform().SetParent(MeleeSpecials::FighterRoot(wielder), true);
     return effect;
 }
 

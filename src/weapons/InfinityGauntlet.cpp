@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
+#include "match/MeteoreApparition.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
@@ -75,7 +76,10 @@ void InfinityGauntlet::ExtraCounters() {
     glow->color = colour.WithAlpha(Cooldown < 0 ? 0.3f : 0.0f);
 }
 
-void InfinityGauntlet::SetMeteors(bool on) const { MeleeSpecials::Show(MeteorLOL, on); }
+// The spawner itself stays switched on: the shower is its `Enable` flag.
+void InfinityGauntlet::SetMeteors(bool on) const {
+    if (MeteoreApparition* spawner = MeteorLOL.Get()) spawner->Enable = on;
+}
 
 // Every other fighter's aim is bent the same way, the human player's included.
 void InfinityGauntlet::BendOtherFighters(float x, float y) const {

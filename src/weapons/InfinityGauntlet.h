@@ -4,6 +4,8 @@
 
 namespace Tumblekin {
 
+class MeteoreApparition;
+
 // The infinity glove: before each use it is dealt one of six powers, shown by the colour of its
 // crystal: protection, a black hole, a meteor shower, a time stop, confusion of every other
 // fighter's aim, or a ray.
@@ -30,8 +32,8 @@ public:
     engine::Handle<engine::GameObject> TrouNoir;
     engine::Handle<engine::GameObject> Ralentissement;
     engine::Handle<engine::GameObject> Rayon;
-    // The arena's meteor spawner: switched on for the shower.
-    engine::Handle<engine::GameObject> MeteorLOL;
+    // The meteor spawner the shower switches on and off again.
+    engine::Handle<MeteoreApparition> MeteorLOL;
     float DirxLol = 0.0f;
     float DiryLol = 0.0f;
     bool ChangePlayer = false;

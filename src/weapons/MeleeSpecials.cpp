@@ -73,8 +73,8 @@ void MeleeSpecials::TakeFromRegistry(std::vector<Object>& field, const std::vect
 
 CustomEffectsManager* MeleeSpecials::Registry() { return CustomEffectsManager::instance.Get(); }
 
-engine::Transform* MeleeSpecials::FighterRoot(const Player* fighter) {
-    return fighter ? fighter->transform().root() : nullptr;
+engine::Transform* MeleeSpecials::FighterRoot(Player* fighter) {
+    return fighter ? &fighter->transform() : nullptr;
 }
 
 void MeleeSpecials::AttachToLimb(engine::HingeJoint2D& hinge, engine::Rigidbody2D* limb) {

@@ -44,8 +44,10 @@ public:
     static void TakeFromRegistry(Object& field, const Object& registryObject);
     static void TakeFromRegistry(std::vector<Object>& field, const std::vector<Object>& registryObjects);
     static CustomEffectsManager* Registry();
-    // The root of the fighter's object tree, or null without a fighter.
-    static engine::Transform* FighterRoot(const Player* fighter);
+    // The fighter's own object, the one that carries its `Player`, or null without a fighter.
+    // Effects kept here go with the fighter when it is removed, wherever the fighter itself sits
+    // (the shop's preview fighter hangs below the game manager, which outlives every scene).
+    static engine::Transform* FighterRoot(Player* fighter);
     // A second piece of a two-handed or two-footed weapon: moved so that its hinge sits at the
     // end of the limb, jointed to it and switched on.
     static void AttachToLimb(engine::HingeJoint2D& hinge, engine::Rigidbody2D* limb);

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
+#include "weapons/MeleeSpecials.h"
 #include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
@@ -36,7 +37,7 @@ void PortalGun::TakeRegistryEffects() {
 void PortalGun::Start() {
     RangedWeapon::Start();
     if (Player* fighter = Wielder()) {
-        engine::Transform* root = fighter->transform().root();
+        engine::Transform* root = MeleeSpecials::FighterRoot(fighter);
         for (engine::GameObject* portal : {SuperBullet1.Get(), SuperBullet2.Get()})
             if (portal) portal->transform().SetParent(root, true);
     }

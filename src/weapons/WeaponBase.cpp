@@ -29,8 +29,7 @@ void WeaponBase::Start() {
 bool WeaponBase::HeldByHuman() const {
     Player* fighter = wielder_.Get();
     if (!fighter) return false;
-    engine::Transform* root = fighter->transform().root();
-    return root && root->gameObject().CompareTag("Player1");
+    return fighter->gameObject().CompareTag("Player1");
 }
 
 void WeaponBase::FixedUpdate() {

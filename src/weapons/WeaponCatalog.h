@@ -17,7 +17,6 @@ public:
         std::string weaponClass;                  // the weapon component the weapon carries
         std::string templateName;                 // the human fighter's template, "templates/weapons/<...>"
         std::array<std::string, 2> enemyObjects;  // the side-2 weapon parts switched on by its row
-        bool standIn = false;                     // a plain swinging weapon until its own class exists
     };
 
     static constexpr int kWeaponCount = 30;

@@ -14,7 +14,8 @@ class GameObject;
 namespace Tumblekin {
 
 // A field that turns whoever enters it into a rigid, see-through figure: every shape of the
-// fighter goes off and every part's rotation is frozen, for good.
+// fighter goes off and every part's rotation is frozen while the field lasts. The figure comes
+// back when the field goes out; a fighter left without shapes would fall out of the world.
 class electricity : public engine::Component {
 public:
     const char* TypeName() const override { return "electricity"; }
@@ -25,6 +26,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnDisable() override;
 };
 
 }  // namespace Tumblekin

@@ -9,10 +9,16 @@
 #include "weapons/CollisionWeapon.h"
 #include "weapons/EpeDoublePlayer.h"
 #include "weapons/Sword.h"
-#include "weapons/WeaponStandIn.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tumblekin {
 namespace {
+
+// The plainest member of the family: the standard cycle with a 200-step special that does nothing.
+class CycleProbe : public WeaponBase {
+public:
+    const char* TypeName() const override { return "CycleProbe"; }
+};
 
 // A weapon with the standard cycle, its aim stick and (for the computer case) a steering.
 class WeaponCycle : public ::testing::Test {
@@ -24,9 +30,8 @@ protected:
         stick = stickObject->AddComponent<RightJoystick>();
         engine::GameObject* weaponObject = engine::CreateGameObject("Weapon");
         weaponObject->AddComponent<engine::Rigidbody2D>();
-        weapon = weaponObject->AddComponent<WeaponStandIn>();
+        weapon = weaponObject->AddComponent<CycleProbe>();
         weapon->rightJoystick = stick;
-        weapon->specialCooldown = 200;
     }
     void TearDown() override { engine::Runtime::Reset(); }
 
@@ -46,7 +51,7 @@ protected:
     }
 
     RightJoystick* stick = nullptr;
-    WeaponStandIn* weapon = nullptr;
+    CycleProbe* weapon = nullptr;
 };
 
 TEST_F(WeaponCycle, NothingArmsInTheFirstHundredSteps) {
