@@ -364,8 +364,10 @@ json ToJson(const RecordingHeader& h) {
     line["settings"] = json::object();
     for (const auto& [key, value] : h.settings) line["settings"][key] = value;
     line["save"] = json::object();
-    for (const auto& [key, value] : h.save)
-        std::visit([&line, &key](const auto& v) { line["save"][key] = v; }, value);
+    for (const auto& saved : h.save) {
+        const std::string& key = saved.first;  // clang 14 cannot capture a structured binding
+        std::visit([&line, &key](const auto& v) { line["save"][key] = v; }, saved.second);
+    }
     return line;
 }
 
