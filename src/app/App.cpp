@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/AutoplayDriver.h"
 #include "app/ContentDigest.h"
@@ -19,10 +21,12 @@
 #include "app/DataFolder.h"
 #include "app/EngineSystems.h"
 #include "app/FrontEnd.h"
+#include "app/GameContentRules.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/StoreFlushSystem.h"
 #include "app/WindowedFrontEnd.h"
 #include "engine/assets/AssetCheck.h"
+#include "engine/assets/ComponentPlacement.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,6 +36,7 @@
 #include "engine/render/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrivateFolder.h"
 #include "engine/storage/SettingsStore.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/AnalyticsSinks.h"
@@ -81,8 +86,16 @@ int App::Run() {
 int App::CheckContent() {
     const std::filesystem::path folder = AssetsFolder();
     std::string layersError;
-    if (!EngineSystems::LoadLayers(folder, layersError)) err_ << "tumblekin: " << layersError << "\n";
-    int faults = engine::CheckAssets(folder, err_);
+    int faults = 0;
+    if (!EngineSystems::LoadLayers(folder, layersError)) {
+        err_ << "tumblekin: " << layersError << "\n";
+        ++faults;
+    }
+    faults += engine::CheckAssets(folder, err_);
+    // A run started with --scene uses that scene's content as well.
+    std::vector<std::string> startScenes{startScene_};
+    if (!options_.scene.empty()) startScenes.push_back(options_.scene);
+    faults += engine::CheckComponentPlacement(folder, GameContentRules::Placement(std::move(startScenes)), err_);
     if (faults > 0) {
         err_ << "tumblekin: " << faults << (faults == 1 ? " fault" : " faults") << " in " << folder.string() << "\n";
         return 1;
@@ -359,10 +372,9 @@ bool App::OpenSavedGame() {
         err_ << "tumblekin: no data folder: set HOME or XDG_DATA_HOME, or give --data-dir DIR\n";
         return false;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        err_ << "tumblekin: cannot create the data folder " << folder.string() << ": " << error.message() << "\n";
+    std::string error;
+    if (!engine::PrivateFolder::Prepare(folder, error)) {
+        err_ << "tumblekin: the data folder: " << error << "\n";
         return false;
     }
     // A store that cannot be read is moved aside by the store itself; the game starts fresh.
