@@ -364,8 +364,8 @@ json ToJson(const RecordingHeader& h) {
     line["settings"] = json::object();
     for (const auto& [key, value] : h.settings) line["settings"][key] = value;
     line["save"] = json::object();
-    for (const auto& [key, value] : h.save)
-        std::visit([&line, &key](const auto& v) { line["save"][key] = v; }, value);
+    for (const auto& entry : h.save)
+        std::visit([&line, &entry](const auto& v) { line["save"][entry.first] = v; }, entry.second);
     return line;
 }
 
