@@ -451,6 +451,7 @@ int App::RunWindowedReplay() {
     while (!replayer_->Finished() && !frontEnd_->QuitRequested()) {
         const int frames = viewer_->FramesToRun(frontEnd_->NextFrameSeconds());
         for (int i = 0; i < frames && !replayer_->Finished(); ++i) {
+            frontEnd_->SetDrawing(i == frames - 1);
             runtime.Frame(replayer_->NextFrameSeconds());
             ++framesRun_;
             viewer_->HandleKeys(input.KeysPressedWhileFed());

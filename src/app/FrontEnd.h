@@ -25,6 +25,8 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
     // Draws the current scene again without running a frame (a paused replay).
     virtual void Redraw() {}
+    // Whether the coming frames are drawn (a fast-forwarded replay skips the pictures in between).
+    virtual void SetDrawing(bool) {}
     // The input source (recording and replay attach to it); null before Open.
     virtual engine::InputSystem* Input() = 0;
 };

@@ -43,6 +43,10 @@ void WindowedFrontEnd::Redraw() {
     if (engine::RenderSystem* render = devices_.render()) render->Render();
 }
 
+void WindowedFrontEnd::SetDrawing(bool drawing) {
+    if (engine::RenderSystem* render = devices_.render()) render->SetDrawing(drawing);
+}
+
 void WindowedFrontEnd::HandleWindowEvents() {
     if (!window_) return;
     if (engine::InputEvents::fullscreenToggleRequested()) window_->ToggleFullscreen();

@@ -26,6 +26,7 @@ public:
 
     engine::InputSystem* Input() override { return devices_.input(); }
     void Redraw() override;
+    void SetDrawing(bool drawing) override;
 
 private:
     engine::WindowSettings settings_;

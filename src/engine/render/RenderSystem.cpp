@@ -34,7 +34,7 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Render() {
     BeginFrame();
-    if (!backend_->wantsDrawList()) return;
+    if (!drawing_ || !backend_->wantsDrawList()) return;
     BuildDrawList(list_, Screen::size());
     backend_->Draw(list_);
     ++framesDrawn_;

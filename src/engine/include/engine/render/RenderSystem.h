@@ -35,6 +35,9 @@ public:
     void Render() override;
 
     int framesDrawn() const { return framesDrawn_; }
+    // Off: frames still publish the screen size but draw nothing (a fast-forwarded replay
+    // draws only the last of the frames it plays at once; the game never reads the picture).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
     const DrawList& lastDrawList() const { return list_; }
 
     // Fills `list` from the current scene for a target of `screenSize` pixels.
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
     int framesDrawn_ = 0;
+    bool drawing_ = true;
 };
 
 // One rendered frame in memory: RGBA bytes, top row first.
