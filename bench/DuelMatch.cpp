@@ -1,6 +1,8 @@
-// A headless TwoPlayerMode duel, the human fighter's sword against a computer hammer, for 60 s of
-// game time (3000 physics steps) in frames of 1/60 s. Reports the wall time per duel and, as
-// "x_realtime", how many times faster than real time it ran (goal: at least 300).
+// A headless TwoPlayerMode duel, the human fighter's sword against a computer hammer, in frames of
+// 1/60 s. Only frames in which both fighters still stand in the arena count: when one is beaten or
+// falls out, the duel is set up again (outside the measurement), until 60 s of game time of
+// fighting (3000 physics steps) have been played. Reports the wall time per 60 s of fighting, the
+// number of duels that took, and, as "x_realtime", how many times faster than real time it ran.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
+#include "fighters/barre.h"
 #include "fighters/RightJoystick.h"
 #include "match/CustomGameManager.h"
 #include "match/GameBegin.h"
@@ -28,8 +32,23 @@ namespace {
 using namespace Tumblekin;
 
 constexpr double kGameSeconds = 60.0;
+constexpr float kOutOfArenaY = -20.0f;
 
-RightJoystick* BuildDuel() {
+struct Duel {
+    RightJoystick* stick = nullptr;
+    engine::Handle<Player> human;
+    engine::Handle<Player> enemy;
+};
+
+bool StillFighting(const engine::Handle<Player>& handle) {
+    const Player* fighter = handle.Get();
+    if (!fighter || !fighter->gameObject().activeInHierarchy()) return false;
+    if (const barre* bar = fighter->healthBar.Get(); bar && bar->Hp <= 0.0f) return false;
+    const engine::Rigidbody2D* torso = fighter->Torso1.Get();
+    return torso && torso->transform().position().y > kOutOfArenaY;
+}
+
+Duel BuildDuel() {
     engine::Runtime::Reset();
     engine::Log::SetQuiet(true);
     engine::Random::Seed(3);
@@ -55,34 +74,42 @@ RightJoystick* BuildDuel() {
     arena->activeStickmanEnemies.push_back(enemy->GetComponent<Player>());
     if (auto* chooser = enemy->GetComponentInChildren<weaponChoose>(true)) chooser->ChooseWeapon(1);  // the hammer
     manager->gameStarted = true;
-    return stick;
+    return {stick, human->GetComponent<Player>(), enemy->GetComponent<Player>()};
 }
 
 void DuelMatch(benchmark::State& state) {
     double wall = 0.0;
+    long duels = 0;
+    const int framesWanted = static_cast<int>(kGameSeconds * 60.0);
     for (auto _ : state) {
-        state.PauseTiming();
-        RightJoystick* stick = BuildDuel();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        // The human presses on, swinging up and down, and lets go every two seconds.
-        for (int frame = 0; frame < static_cast<int>(kGameSeconds * 60.0); ++frame) {
-            const bool holding = frame % 120 < 110;
-            stick->IsTouching = holding;
-            stick->inputVector = holding ? engine::Vec3{0.2f, (frame % 40 < 20) ? 0.15f : -0.15f, 0.0f} : engine::Vec3{};
-            engine::Runtime::Get().Frame(1.0f / 60.0f);
+        double iterationWall = 0.0;
+        int fought = 0;
+        while (fought < framesWanted) {
+            Duel duel = BuildDuel();
+            ++duels;
+            const auto start = std::chrono::steady_clock::now();
+            // The human presses on, swinging up and down, and lets go every two seconds.
+            for (int frame = 0; fought < framesWanted && StillFighting(duel.human) && StillFighting(duel.enemy);
+                 ++frame, ++fought) {
+                const bool holding = frame % 120 < 110;
+                duel.stick->IsTouching = holding;
+                duel.stick->inputVector =
+                    holding ? engine::Vec3{0.2f, (frame % 40 < 20) ? 0.15f : -0.15f, 0.0f} : engine::Vec3{};
+                engine::Runtime::Get().Frame(1.0f / 60.0f);
+            }
+            iterationWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            engine::Runtime::Reset();
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        engine::Runtime::Reset();
-        state.ResumeTiming();
+        state.SetIterationTime(iterationWall);
+        wall += iterationWall;
     }
-    const double perDuel = wall / static_cast<double>(state.iterations());
-    state.counters["x_realtime"] = kGameSeconds / perDuel;
-    state.counters["wall_s"] = perDuel;
+    const double perMinute = wall / static_cast<double>(state.iterations());
+    state.counters["x_realtime"] = kGameSeconds / perMinute;
+    state.counters["wall_s"] = perMinute;
+    state.counters["duels"] = static_cast<double>(duels) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(DuelMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DuelMatch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 

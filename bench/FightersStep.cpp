@@ -1,6 +1,7 @@
 // Fixed steps of the flat test arena with 2, 4 and 8 released fighters, standing still or walking.
-// Reports the time per step and, as "per_fighter", the time per fighter per step
-// (goal: at most 15 microseconds per fighter per step).
+// Reports the time per step and, as "per_fighter", the time per fighter per step. Goal: at most
+// 1.2 times raw Box2D per fighter; bench/compare-fighter-step runs this beside the raw Box2D
+// ragdoll program and counts the instructions of both (FightersStepCounted: 1,000 steps).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -51,6 +52,9 @@ RightJoystick* BuildArena(int fighters, bool walking) {
     return stick;
 }
 
+// One step, by name, so a profiler can count exactly the measured steps.
+__attribute__((noinline)) void StepOnce() { engine::Runtime::Get().FixedStep(); }
+
 void FightersStep(benchmark::State& state) {
     const int fighters = static_cast<int>(state.range(0));
     const bool walking = state.range(1) != 0;
@@ -59,7 +63,7 @@ void FightersStep(benchmark::State& state) {
     for (auto _ : state) {
         // Walkers turn round every 2 s, so they pace the arena instead of pressing on a wall.
         if (walking && ++steps % 100 == 0) stick->inputVector.x = -stick->inputVector.x;
-        engine::Runtime::Get().FixedStep();
+        StepOnce();
     }
     state.counters["per_fighter"] = benchmark::Counter(static_cast<double>(fighters),
                                                        benchmark::Counter::kIsIterationInvariantRate |
@@ -71,6 +75,7 @@ BENCHMARK(FightersStep)
     ->ArgNames({"fighters", "walking"})
     ->ArgsProduct({{2, 4, 8}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FightersStep)->Name("FightersStepCounted")->Args({4, 0})->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

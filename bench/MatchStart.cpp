@@ -1,17 +1,8 @@
-// How fast a match starts. Goals: from the FourPlayerMode button to the frozen arena (scene
-// reload and arena build) at most 30 ms; a cold start of the headless game to the main menu
-// at most 400 ms.
+// How fast a match starts. Goal: from the FourPlayerMode button to the frozen arena (scene
+// reload and arena build) at most 30 ms. The cold start of the whole game is in ColdStart.cpp.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioClip.h"
@@ -23,8 +14,6 @@
 #include "match/GameBegin.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
-
-extern char** environ;
 
 namespace {
 
@@ -78,43 +67,6 @@ void BM_FourPlayerMatchStart(benchmark::State& state) {
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_FourPlayerMatchStart)->Unit(benchmark::kMillisecond);
-
-std::filesystem::path GameBinary() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tumblekin";
-}
-
-void BM_ColdStartToMainMenu(benchmark::State& state) {
-    const std::filesystem::path binary = GameBinary();
-    if (!std::filesystem::exists(binary)) {
-        state.SkipWithError("build the game binary first");
-        return;
-    }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tumblekin-bench-coldstart";
-    std::filesystem::create_directories(data);
-    std::vector<std::string> args = {binary.string(), "--headless", "--frames", "2", "--data-dir", data.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start the game binary");
-            return;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game binary failed");
-            return;
-        }
-    }
-    std::filesystem::remove_all(data);
-}
-BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -48,6 +48,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
 void GameObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (raw->ListensTo(Component::kTransformChangedHook)) ++transformListeners_;
     components_.push_back(std::move(component));
     Runtime::Get().RegisterComponent(raw);
     if (!runHooks || constructing_ || !inScene_ || !activeInHierarchy_) return;

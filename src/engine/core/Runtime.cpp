@@ -315,6 +315,7 @@ void Runtime::DestroyComponentNow(Component* component) {
     component->ClearToken();
     Unlist(component);
     std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
+    if (component->ListensTo(Component::kTransformChangedHook)) --object.transformListeners_;
     auto& list = object.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
                list.end());

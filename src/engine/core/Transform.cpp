@@ -167,8 +167,10 @@ void Transform::MarkDirty() {
 }
 
 void Transform::NotifyChanged() {
-    for (auto& component : gameObject().Components())
-        if (component.get() != this) component->OnTransformChanged();
+    const GameObject& object = gameObject();
+    if (object.transformListeners_ == 0) return;
+    for (auto& component : object.Components())
+        if (component.get() != this && component->ListensTo(kTransformChangedHook)) component->OnTransformChanged();
 }
 
 }  // namespace engine

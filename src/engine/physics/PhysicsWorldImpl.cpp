@@ -91,7 +91,12 @@ void PhysicsWorldImpl::Sync() {
         SyncCollider(*collider);
     }
     dirtyColliders_.clear();
-    for (size_t i = 0; i < joints_.size(); ++i) SyncJoint(*joints_[i]);
+    for (size_t i = 0; i < joints_.size(); ++i) {
+        Joint2D& joint = *joints_[i];
+        // Out of the world and nothing switched it on since: a stowed weapon's joint costs nothing.
+        if (!joint.native_ && !joint.dirty_) continue;
+        SyncJoint(joint);
+    }
 }
 
 // ---------------------------------------------------------------- bodies
@@ -671,6 +676,8 @@ void PhysicsWorldImpl::SyncJoint(Joint2D& joint) {
     Rigidbody2D* own = wanted ? joint.GetComponent<Rigidbody2D>() : nullptr;
     if (!own) {
         RemoveJoint(joint);
+        // Switching it on again marks it; while it is wanted but its body is missing, keep looking.
+        if (!wanted) joint.dirty_ = false;
         return;
     }
     Rigidbody2D* connected = joint.connectedBody.Get();

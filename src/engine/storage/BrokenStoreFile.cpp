@@ -1,12 +1,17 @@
 #include "storage/BrokenStoreFile.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.string() + suffix);
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about `literal + std::string`.
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::string name = file.string();
+    name.append(suffix);
+    return std::filesystem::path(std::move(name));
 }
 
 std::filesystem::path FreeNameFor(const std::filesystem::path& file) {
@@ -14,7 +19,7 @@ std::filesystem::path FreeNameFor(const std::filesystem::path& file) {
     std::filesystem::path candidate = dated;
     // Two failures within one second must not overwrite the first broken copy.
     for (int attempt = 2; std::filesystem::exists(candidate); ++attempt)
-        candidate = WithSuffix(dated, "-" + std::to_string(attempt));
+        candidate = WithSuffix(WithSuffix(dated, "-"), std::to_string(attempt));
     return candidate;
 }
 
@@ -25,7 +30,7 @@ std::filesystem::path BrokenStoreFile::NameFor(const std::filesystem::path& file
     localtime_r(&when, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return WithSuffix(file, std::string(".broken-") + stamp);
+    return WithSuffix(WithSuffix(file, ".broken-"), stamp);
 }
 
 std::filesystem::path BrokenStoreFile::MoveAside(const std::filesystem::path& file, std::error_code& error) {

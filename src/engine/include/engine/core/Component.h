@@ -77,8 +77,16 @@ public:
     virtual const char* TypeName() const { return "Component"; }
 
     // The per-frame hooks, as bits: the runtime keeps one list per hook of the live components
-    // whose class fills it in, so a class that leaves one empty costs nothing there.
-    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    // whose class fills it in, so a class that leaves one empty costs nothing there. A transform
+    // that moves tells only the components whose class listens (kTransformChangedHook).
+    enum FrameHook : std::uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTransformChangedHook = 8,
+        kAllFrameHooks = 15
+    };
+    bool ListensTo(FrameHook hook) const { return (frameHooks_ & hook) != 0; }
     template <class T> static constexpr std::uint8_t FrameHooksOf();
 
     // A new component that knows its class's number and which frame hooks it fills in. Components
@@ -119,6 +127,8 @@ template <class T> concept OwnsFixedUpdate =
 template <class T> concept OwnsUpdate = !requires { { &T::Update } -> std::same_as<void (Component::*)()>; };
 template <class T> concept OwnsLateUpdate =
     !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; };
+template <class T> concept OwnsOnTransformChanged =
+    !requires { { &T::OnTransformChanged } -> std::same_as<void (Component::*)()>; };
 }  // namespace component_detail
 
 template <class T> constexpr std::uint8_t Component::FrameHooksOf() {
@@ -126,6 +136,7 @@ template <class T> constexpr std::uint8_t Component::FrameHooksOf() {
     if constexpr (component_detail::OwnsFixedUpdate<T>) hooks |= kFixedUpdateHook;
     if constexpr (component_detail::OwnsUpdate<T>) hooks |= kUpdateHook;
     if constexpr (component_detail::OwnsLateUpdate<T>) hooks |= kLateUpdateHook;
+    if constexpr (component_detail::OwnsOnTransformChanged<T>) hooks |= kTransformChangedHook;
     return hooks;
 }
 

@@ -91,6 +91,7 @@ private:
     bool keptAcrossLoads_ = false;
     bool inScene_ = false;
     long sequence_ = 0;  // creation order, for the runtime's list of roots
+    int transformListeners_ = 0;  // components other than the transform that hear it move
     bool constructing_ = false;  // being built by the loader; hooks wait
 };
 

@@ -1,0 +1,87 @@
+// The whole headless game under --autoplay, one benchmark per mode: the process starts, the bot
+// answers the consent card, presses the mode's button and plays matches through the game's own
+// menus, adverts and payouts, then the process ends. Reports, as "x_realtime", the game seconds of
+// the matches played per wall second of the whole process (goals: TwoPlayerMode at least 300,
+// FourPlayerMode at least 150) and, as "peak_MB", the process's largest resident set (goal: under 150).
+// The player starts at level 9, so every mode's button works.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "GameProcess.h"
+#include "engine/storage/SettingsStore.h"
+#include "state/StoreKeys.h"
+
+namespace {
+
+constexpr int kMatches = 4;
+constexpr int kEveryModeOpen = 9;  // the player level from which every mode's button works
+
+// A player who has come far enough to open every mode, on a first launch otherwise.
+void PrepareDataFolder(const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    auto store = engine::SettingsStore::Open(data / "settings.db");
+    store->SetInt(Tumblekin::StoreKeys::PlayerLevel, kEveryModeOpen);
+    store->Flush();
+}
+
+double GameSecondsIn(const std::string& output, int& matches) {
+    double seconds = 0.0;
+    matches = 0;
+    const std::string key = "\"game_seconds\":";
+    for (size_t at = output.find(key); at != std::string::npos; at = output.find(key, at + key.size())) {
+        seconds += std::stod(output.substr(at + key.size()));
+        ++matches;
+    }
+    return seconds;
+}
+
+void HeadlessAutoplay(benchmark::State& state, const std::string& mode) {
+    if (!std::filesystem::exists(bench_support::GameBinary())) {
+        state.SkipWithError("build the game binary first");
+        return;
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("tumblekin-bench-autoplay-" + mode);
+    double gameSeconds = 0.0;
+    double wall = 0.0;
+    long peak = 0;
+    int matches = 0;
+    for (auto _ : state) {
+        PrepareDataFolder(data);  // the same start every time: same coins, same level
+        const bench_support::ProcessRun run = bench_support::RunGame(
+            {"--headless", "--autoplay", mode, "--matches", std::to_string(kMatches), "--seed", "11", "--data-dir",
+             data.string()});
+        if (!run.ok) {
+            state.SkipWithError("the autoplay run failed");
+            break;
+        }
+        int played = 0;
+        gameSeconds += GameSecondsIn(run.output, played);
+        matches += played;
+        wall += run.wallSeconds;
+        peak = std::max(peak, run.peakKilobytes);
+        state.SetIterationTime(run.wallSeconds);
+    }
+    std::filesystem::remove_all(data);
+    if (wall <= 0.0) return;
+    state.counters["x_realtime"] = gameSeconds / wall;
+    state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["matches"] = static_cast<double>(matches) / static_cast<double>(state.iterations());
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+
+BENCHMARK_CAPTURE(HeadlessAutoplay, TwoPlayerMode, std::string("TwoPlayerMode"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(HeadlessAutoplay, FourPlayerMode, std::string("FourPlayerMode"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(HeadlessAutoplay, BossMode, std::string("BossMode"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(HeadlessAutoplay, SurvivalMode, std::string("SurvivalMode"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
