@@ -188,14 +188,26 @@ void GameBegin::SetupRegularMap() {
     SetupMap(ChosenMapIndex());
 }
 
+// The chooser's index belongs to whichever mode's list was on the menu when it was picked, and the
+// modes' lists differ in length; a choice past the end of this mode's list stands for one of its
+// own maps (entry 0 is the sequence marker, so the choice wraps over entries 1..n-1) rather than
+// leaving the match without ground.
+int GameBegin::MapIndexInList(int mapIndex, int listLength) {
+    if (listLength <= 0) return -1;
+    if (listLength == 1) return 0;
+    if (mapIndex >= 0 && mapIndex < listLength) return mapIndex;
+    const int playable = listLength - 1;
+    return 1 + ((mapIndex - 1) % playable + playable) % playable;
+}
+
 void GameBegin::SetupMap(int mapIndex) {
     const MapList& maps = CurrentMapList();
-    if (mapIndex < 0 || mapIndex >= static_cast<int>(maps.size())) {
-        engine::Log::Error("GameBegin: map " + std::to_string(mapIndex) + " is outside the mode's map list (" +
-                           std::to_string(maps.size()) + " entries)");
+    const int index = MapIndexInList(mapIndex, static_cast<int>(maps.size()));
+    if (index < 0) {
+        engine::Log::Error("GameBegin: the mode has no maps to build map " + std::to_string(mapIndex));
         return;
     }
-    SetupMap(maps[static_cast<size_t>(mapIndex)]);
+    SetupMap(maps[static_cast<size_t>(index)]);
 }
 
 void GameBegin::SetupMap(const std::shared_ptr<engine::Template>& map) {
@@ -205,7 +217,18 @@ void GameBegin::SetupMap(const std::shared_ptr<engine::Template>& map) {
     activeMap = engine::Instantiate(*map);
 }
 
-void GameBegin::SetupSurvivalMap(int index) {
+// Entries past the three modes' own maps belong to the survival mode: its runs take turns over
+// its first map and these, so the quarry comes round every other run.
+int GameBegin::SurvivalMapIndex(int index, int listLength, int runCounter) {
+    constexpr int kModeMaps = 3;
+    if (index != 0 || listLength <= kModeMaps) return index;
+    const int choices = 1 + (listLength - kModeMaps);
+    const int turn = ((runCounter - 1) % choices + choices) % choices;
+    return turn == 0 ? 0 : kModeMaps + turn - 1;
+}
+
+void GameBegin::SetupSurvivalMap(int requested) {
+    const int index = SurvivalMapIndex(requested, static_cast<int>(SurvivalMap.size()), CustomConstants::levelCountSurvival);
     if (index < 0 || index >= static_cast<int>(SurvivalMap.size())) {
         engine::Log::Error("GameBegin: no survival map " + std::to_string(index) + " (" +
                            std::to_string(SurvivalMap.size()) + " entries)");

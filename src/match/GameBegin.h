@@ -91,6 +91,10 @@ public:
     // map sequence picks in it.
     const MapList& CurrentMapList() const;
     static int ChosenMapIndex();
+    // The entry of a list of `listLength` maps that a chosen index builds (-1 for an empty list).
+    static int MapIndexInList(int mapIndex, int listLength);
+    // The survival map entry a run builds: the survival mode's turn over its maps by run counter.
+    static int SurvivalMapIndex(int index, int listLength, int runCounter);
     // Puts the map sequence back to 1 once it has run past the end of a list of n maps.
     static void WrapMapSequence(int n);
 

@@ -127,5 +127,50 @@ TEST_F(ArenaSetup, EachModeBuildsAMapFromItsOwnList) {
     }
 }
 
+// The chooser's index is picked on whichever list the menu showed (the duel's is the longest); the
+// fault this guards: choosing the duel's last map left the brawls and the boss mode without ground.
+TEST_F(ArenaSetup, AMapChosenOnAnyListBuildsAMapInEveryMode) {
+    const std::pair<void (M::*)(), const char*> modes[] = {{&M::StartGameTwoPlayers, "TwoPlayerMode"},
+                                                           {&M::StartGameThreePlayers, "ThreePlayerMode"},
+                                                           {&M::StartGameFourPlayers, "FourPlayerMode"},
+                                                           {&M::StartBossMode, "BossMode"}};
+    for (int chosen = 0; chosen <= 4; ++chosen) {
+        SetUp();
+        Store(StoreKeys::PlayerLevel, 40);
+        Store(StoreKeys::CurrentMap, chosen);
+        Boot();
+        for (auto [entry, mode] : modes) {
+            StartMatch(entry);
+            ASSERT_TRUE(Arena() && Arena()->activeMap) << mode << " with map " << chosen << " has no ground";
+            EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::CurrentMap), chosen) << "the choice itself is kept";
+        }
+        TearDown();
+    }
+}
+
+TEST(MapChoice, SurvivalRunsTakeTurnsOverTheSurvivalModesMaps) {
+    struct Case { int index, length, run, built; };
+    const Case cases[] = {{0, 4, 1, 0}, {0, 4, 2, 3}, {0, 4, 3, 0}, {0, 5, 3, 4}, {0, 3, 2, 0}, {1, 4, 2, 1}, {2, 4, 2, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameBegin::SurvivalMapIndex(c.index, c.length, c.run), c.built) << c.index << " run " << c.run;
+}
+
+TEST_F(ArenaSetup, TheQuarryIsTheSurvivalModesSecondRun) {
+    Store(StoreKeys::PlayerLevel, 10);
+    Store(StoreKeys::LevelCountSurvival, 2);
+    Boot();
+    StartMatch(&M::StartSurvival);
+    ASSERT_TRUE(Arena() && Arena()->activeMap);
+    EXPECT_EQ(Arena()->activeMap->name, "SurvivalQuarry");
+}
+
+TEST(MapChoice, AnIndexPastAListStandsForOneOfItsMaps) {
+    struct Case { int chosen, length, built; };
+    const Case cases[] = {{0, 4, 0}, {3, 4, 3}, {4, 4, 1}, {5, 4, 2}, {7, 4, 1},
+                          {4, 5, 4}, {2, 1, 0}, {0, 0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameBegin::MapIndexInList(c.chosen, c.length), c.built) << c.chosen << " of " << c.length;
+}
+
 }  // namespace
 }  // namespace Tumblekin

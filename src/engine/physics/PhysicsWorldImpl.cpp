@@ -615,8 +615,8 @@ void PhysicsWorldImpl::SyncJoint(Joint2D& joint) {
     }
     Rigidbody2D* connected = joint.connectedBody.Get();
     if (connected == own || (connected && connected->IsDestroying())) connected = nullptr;
-    auto* hinge = dynamic_cast<HingeJoint2D*>(&joint);
-    auto* distance = hinge ? nullptr : dynamic_cast<DistanceJoint2D*>(&joint);
+    auto* hinge = joint.As<HingeJoint2D>();
+    auto* distance = hinge ? nullptr : joint.As<DistanceJoint2D>();
     Vec2 anchor = hinge ? hinge->anchor : distance ? distance->anchor : Vec2{};
     Vec2 connectedAnchor = hinge ? hinge->connectedAnchor : distance ? distance->connectedAnchor : Vec2{};
     if (joint.native_ && (joint.builtOwn_ != own || joint.builtConnected_ != connected ||
@@ -672,7 +672,7 @@ void PhysicsWorldImpl::BuildJoint(Joint2D& joint, Rigidbody2D& own) {
         return connected ? connected->transform().InverseTransformPoint(world) : world;
     };
     b2Joint* native = nullptr;
-    if (auto* hinge = dynamic_cast<HingeJoint2D*>(&joint)) {
+    if (auto* hinge = joint.As<HingeJoint2D>()) {
         Vec2 worldAnchor = worldAnchorOf(hinge->anchor);
         if (hinge->autoConfigureConnectedAnchor) hinge->connectedAnchor = connectedLocalOf(worldAnchor);
         b2RevoluteJointDef def;
@@ -696,7 +696,7 @@ void PhysicsWorldImpl::BuildJoint(Joint2D& joint, Rigidbody2D& own) {
         hinge->builtMotor_ = hinge->motor;
         joint.builtAnchor_ = hinge->anchor;
         joint.builtConnectedAnchor_ = hinge->connectedAnchor;
-    } else if (auto* rod = dynamic_cast<DistanceJoint2D*>(&joint)) {
+    } else if (auto* rod = joint.As<DistanceJoint2D>()) {
         Vec2 worldAnchor = worldAnchorOf(rod->anchor);
         if (rod->autoConfigureConnectedAnchor) rod->connectedAnchor = connectedLocalOf(worldAnchor);
         Vec2 worldConnected = connectedWorldOf(rod->connectedAnchor);

@@ -236,7 +236,7 @@ public:
         ComponentTypeInfo info;
         info.name = std::move(name);
         info.type = typeid(T);
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.create = [] { return std::unique_ptr<Component>(Component::Create<T>()); };
         info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         info.fields = std::move(list.Fields());
         ComponentRegistry::Get().Add(std::move(info));
