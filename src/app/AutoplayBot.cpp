@@ -199,16 +199,16 @@ void AutoplayBot::SteerStick(engine::Vec2 centre, float radius) {
             }
         }
     }
-    wobble_ += engine::Random::Range(-0.25f, 0.25f);
+    wobble_ += engine::Random::Of(engine::Random::Stream::Bot).Range(-0.25f, 0.25f);
     wobble_ = std::clamp(wobble_, -1.0f, 1.0f);
     aim = aim.Rotated(wobble_ * 35.0f + 25.0f * std::sin(static_cast<float>(frames_) * 0.15f));
     const engine::Vec2 point = centre + aim * (radius * 0.95f);
     if (finger_ < 0) {
         finger_ = engine::ScriptedInput::Press(centre);
-        holdFrames_ = engine::Random::Range(60, 240);
+        holdFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(60, 240);
     }
     engine::ScriptedInput::Move(finger_, point);
-    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Range(3, 12);
+    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(3, 12);
 }
 
 void AutoplayBot::ReleaseFinger() {

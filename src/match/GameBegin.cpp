@@ -18,6 +18,7 @@
 #include "match/CustomGameManager.h"
 #include "match/ProgressionRules.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 #include "weapons/weaponChoose.h"
 #include "engine/storage/Prefs.h"
@@ -89,11 +90,17 @@ void GameBegin::StartPlayingSurvival(int MapNumber) {
 
 void GameBegin::PlayerSetup() {
     activeEnemies = CustomConstants::VSEnemies;
-    const int selected = CustomConstants::PlayerSelected;
-    if (selected < 0 || selected >= static_cast<int>(Players.size()) || !Players[static_cast<size_t>(selected)]) {
-        engine::Log::Error("GameBegin: no playable character " + std::to_string(selected) + " in Players (" +
-                           std::to_string(Players.size()) + " entries)");
-        return;
+    int selected = CustomConstants::PlayerSelected;
+    if (!IsPlayable(selected)) {
+        // An edited or damaged save: play the first character rather than leave the match without
+        // a fighter to steer (a match that could never end).
+        engine::Log::Warning("GameBegin: the saved character " + std::to_string(selected) + " is not in Players (" +
+                             std::to_string(Players.size()) + " entries); playing character 0");
+        selected = 0;
+        if (!IsPlayable(selected)) {
+            engine::Log::Error("GameBegin: Players has no character 0");
+            return;
+        }
     }
     engine::GameObject* copy = engine::Instantiate(*Players[static_cast<size_t>(selected)]);
     Player* fighter = SpawnFighter(copy);
@@ -137,7 +144,7 @@ void GameBegin::SetupEnemies() {
 void GameBegin::SetupBosses() {
     Player* boss = ActivateBoss(CustomConstants::bossCount);
     // In memory only: the next match start reloads the stored weapon.
-    CustomConstants::weaponR += 1;
+    SaturatingCounter::Increment(CustomConstants::weaponR);
     if (boss) RegisterFighter(*boss, 2);
 }
 
@@ -300,11 +307,25 @@ Player* GameBegin::SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template
 }
 
 // Bosses stand in the scene already, armed with their own weapons.
+bool GameBegin::IsPlayable(int index) const {
+    return index >= 0 && index < static_cast<int>(Players.size()) && Players[static_cast<size_t>(index)];
+}
+
+bool GameBegin::IsBoss(int index) const {
+    return index >= 1 && index < static_cast<int>(Enemies.size()) && Enemies[static_cast<size_t>(index)];
+}
+
 Player* GameBegin::ActivateBoss(int index) {
-    if (index < 1 || index >= static_cast<int>(Enemies.size()) || !Enemies[static_cast<size_t>(index)]) {
-        engine::Log::Error("GameBegin: no boss " + std::to_string(index) + " in Enemies (" +
-                           std::to_string(Enemies.size()) + " entries)");
-        return nullptr;
+    if (!IsBoss(index)) {
+        // A saved boss number out of the list (an edited save) falls back to the first boss:
+        // without an opponent the match could never be won.
+        engine::Log::Warning("GameBegin: the saved boss " + std::to_string(index) + " is not in Enemies (" +
+                             std::to_string(Enemies.size()) + " entries); the first boss fights");
+        index = 1;
+        if (!IsBoss(index)) {
+            engine::Log::Error("GameBegin: Enemies holds no boss");
+            return nullptr;
+        }
     }
     Player* boss = SpawnFighter(Enemies[static_cast<size_t>(index)].Get());
     if (boss) activeStickmanEnemies.push_back(boss);

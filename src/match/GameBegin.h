@@ -105,6 +105,8 @@ private:
     Player* SpawnFighter(engine::GameObject* copy);
     Player* SpawnEnemyCopy(const engine::GameObject& original, int position);
     Player* SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template>& source, int position);
+    bool IsPlayable(int index) const;
+    bool IsBoss(int index) const;
     Player* ActivateBoss(int index);
     void SetupCrowdedEnemy(Player& enemy, int weapon, int labelNumber);
     void RegisterFighter(Player& fighter, int labelNumber);

@@ -102,6 +102,46 @@ TEST_F(ArenaSetup, BossModeFightsTheRotatingBossAndMovesTheWeaponOnInMemory) {
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 5);
 }
 
+struct SavedIndexCase {
+    const char* name;
+    std::string_view key;
+    int value;
+    bool bossMode;
+    const char* warning;
+};
+
+class SavedIndexOutOfRange : public ArenaSetup, public ::testing::WithParamInterface<SavedIndexCase> {};
+
+// An edited save once left the match without a player fighter, a weapon or a boss, so it could
+// never end. A valid choice stands in, and the log says which saved value was ignored.
+TEST_P(SavedIndexOutOfRange, FallsBackToAValidChoiceWithAWarning) {
+    const SavedIndexCase& c = GetParam();
+    Store(c.key, c.value);
+    Store(StoreKeys::PlayerLevel, 7);
+    Boot();
+    engine::LogCapture log;
+    StartMatch(c.bossMode ? &M::StartBossMode : &M::StartGameTwoPlayers);
+    ASSERT_NE(Arena()->Player1.Get(), nullptr) << "the player has a fighter";
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u) << "there is an opponent to beat";
+    if (c.bossMode) {
+        EXPECT_EQ(&Arena()->activeStickmanEnemies[0]->gameObject(), Arena()->Enemies[1].Get());
+    }
+    EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+    DefeatAllEnemies();
+    EXPECT_TRUE(Manager()->isGameOver) << "the match can be won";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, SavedIndexOutOfRange,
+    ::testing::Values(
+        SavedIndexCase{"CharacterBelow", StoreKeys::PremiumSkinPlayer, -1, false, "the saved character -1"},
+        SavedIndexCase{"CharacterAbove", StoreKeys::PremiumSkinPlayer, 2147483647, false, "the saved character 2147483647"},
+        SavedIndexCase{"WeaponBelow", StoreKeys::WeaponPlayer, -1, false, "the saved weapon -1"},
+        SavedIndexCase{"WeaponAbove", StoreKeys::WeaponPlayer, 2147483647, false, "the saved weapon 2147483647"},
+        SavedIndexCase{"BossBelow", StoreKeys::BossCount, -1, true, "the saved boss -1"},
+        SavedIndexCase{"BossAbove", StoreKeys::BossCount, 2147483647, true, "the saved boss 2147483647"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ArenaSetup, AnExhaustedMapSequenceStartsOverAtTheFirstMap) {
     Store(StoreKeys::MapSequence, 99);  // past the end of the duel list
     Boot();

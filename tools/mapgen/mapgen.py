@@ -122,10 +122,6 @@ def course_map(assets):
             comp["size"] = [width + 2, h]
         kids[name]["position"][0] = centre
     kids["WallRight"]["position"][0] = COURSE_END
-    for comp in kids["WallRight"]["components"] + kids["WallLeft"]["components"]:
-        comp["size"] = [2, 110]
-    for wall in ("WallRight", "WallLeft"):
-        kids[wall]["position"][1] = 54
     backdrop = kids["Backdrop"]["children"]
     backdrop[:] = [c for c in backdrop if not c["name"].startswith("Far")]
     floor = next(c for c in backdrop if c["name"] == "Floor")
@@ -139,6 +135,26 @@ def course_map(assets):
             copy["name"] = f"Far{repeat}{piece['name']}"
             copy["position"][0] += 84 * repeat
             backdrop.append(copy)
+    # The course climbs to the third platform row, so its roof and out-of-bounds zones span the
+    # whole course and sit above that row's launch pads.
+    roof_y = 58.0
+    if "Ceiling" in kids:
+        kids["Ceiling"]["position"] = [centre, roof_y]
+        for comp in kids["Ceiling"]["components"]:
+            comp["size"] = [width + 2, 2]
+    zones = {c["name"]: c for c in kids.get("OutOfBounds", {}).get("children", [])}
+    for name, pos, size in (("Below", [centre, -10.0], [width + 40, 10]), ("Above", [centre, roof_y + 9], [width + 40, 10]),
+                            ("BeyondLeft", [left - 9, roof_y / 2], [14, roof_y + 30]),
+                            ("BeyondRight", [COURSE_END + 9, roof_y / 2], [14, roof_y + 30])):
+        if name in zones:
+            zones[name]["position"] = pos
+            for comp in zones[name]["components"]:
+                if "size" in comp:
+                    comp["size"] = size
+    for wall in ("WallRight", "WallLeft"):
+        kids[wall]["position"][1] = roof_y / 2
+        for comp in kids[wall]["components"]:
+            comp["size"] = [2, roof_y + 2]
     root["children"] = [c for c in root["children"] if c["name"] != "Course"]
     root["children"].insert(3, {"name": "Course", "components": [{
         "type": "SurvivorMapGeneration",
@@ -181,17 +197,17 @@ def backdrop_piece(name, x, y, shape, size, colour, order=6, **extra):
 def banners():
     parts = []
     for side in (-1, 1):
-        x = 15 * side
-        parts.append(backdrop_piece(f"Pole{side}", x, 5, "Box", [0.3, 10], "#3B2A1A"))
-        parts.append(backdrop_piece(f"Flag{side}", x + 1.6 * side, 8.2, "Polygon", [3, 3.2], "#C62828", order=7,
-                                    points=[[-1.5, 1.6], [1.5, 1.6], [1.5, -1.6], [0, -0.6], [-1.5, -1.6]]))
-        parts.append(backdrop_piece(f"Crest{side}", x + 1.6 * side, 8.6, "Circle", [1.2, 1.2], "#FFD54F", order=8))
+        x = 27 * side
+        parts.append(backdrop_piece(f"Pole{side}", x, 4, "Box", [0.25, 8], "#3B2A1A"))
+        parts.append(backdrop_piece(f"Flag{side}", x - 1.1 * side, 6.6, "Polygon", [2, 2.2], "#8E2B2B", order=7,
+                                    points=[[-1.0, 1.1], [1.0, 1.1], [1.0, -1.1], [0, -0.4], [-1.0, -1.1]]))
+        parts.append(backdrop_piece(f"Crest{side}", x - 1.1 * side, 6.9, "Circle", [0.8, 0.8], "#C9A23A", order=8))
     return parts
 
 
 def braziers():
     parts = []
-    for i, x in enumerate((-18, -9, 9, 18)):
+    for i, x in enumerate((-28, -24, 24, 28)):
         parts.append(backdrop_piece(f"Post{i}", x, 1.6, "Box", [0.5, 3.2], "#4E4E4E"))
         parts.append(backdrop_piece(f"Bowl{i}", x, 3.4, "RoundedBox", [1.6, 0.6], "#2B2B2B", order=7, cornerRadius=0.2))
         parts.append(backdrop_piece(f"Flame{i}", x, 4.3, "Circle", [1.1, 1.5], "#FF7A1A", order=8))
@@ -203,7 +219,7 @@ def skull_piles():
     parts = []
     for side in (-1, 1):
         for i, (dx, dy) in enumerate(((0, 0.6), (1.1, 0.6), (0.55, 1.5))):
-            x = 20 * side + dx * side
+            x = 25 * side + dx * side
             parts.append(backdrop_piece(f"Skull{side}{i}", x, dy, "Circle", [1.0, 0.9], "#EDE6D6", order=7))
             parts.append(backdrop_piece(f"Eye{side}{i}", x + 0.18 * side, dy + 0.05, "Circle", [0.25, 0.25],
                                         "#1A1A1A", order=8))
