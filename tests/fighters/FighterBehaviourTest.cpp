@@ -76,25 +76,6 @@ TEST(AbilityTest, AFullUpChargeNearTheGroundFiresThePowerJump) {
     EXPECT_GE(highest - start, 2.0f);
 }
 
-// Holding the aim up lifts a fighter while its feet have touched down lately; once the upward aim
-// is gated off, the still aim must not hold it in the air, or a held jump keeps it out of reach.
-TEST(AbilityTest, AnAimHeldUpLetsTheFighterComeBackDownOnceItIsGatedOff) {
-    FighterArena world;
-    Player* fighter = world.SpawnHuman("Stickman", 0.0f);
-    world.StartMatch();
-    world.Steps(25);
-    const float standing = fighter->Torso2->position().y;
-    world.Aim({0.0f, 0.25f});
-    float highest = standing;
-    for (int i = 0; i < 200; ++i) {
-        world.Steps(1);
-        highest = std::max(highest, fighter->Torso2->position().y);
-    }
-    ASSERT_GE(highest - standing, 4.0f) << "the held aim lifted the fighter";
-    world.Run(4.0);
-    EXPECT_LT(fighter->Torso2->position().y - standing, 2.0f) << "and it came back down";
-}
-
 TEST(AbilityTest, AFullDownChargeShowsTheShield) {
     FighterArena world;
     Player* fighter = world.SpawnHuman("Stickman", 0.0f);

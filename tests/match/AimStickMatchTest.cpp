@@ -114,6 +114,7 @@ TEST_F(AimStickMatch, AOneOnOnePlayedOnTheKeysAimsAtEveryHoldFromTheFightTapToTh
         }
         for (int f = 0; f < 28 && !MatchOver(); ++f) {
             Frames(1);
+            if (MatchOver()) break;
             ++framesHeld;
             if (Stick()->IsTouching && Stick()->inputVector.xy().Length() > 0.2f) ++framesReached;
         }
