@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/BouclierAbility.h"
@@ -264,11 +265,22 @@ void PlayerDirection::UpdateUpwardGate() {
     }
 }
 
+// A still aim holds the steered body where it is, which is what keeps a standing figure upright.
+// High above the ground that hold would hang the figure in the air for as long as the aim stays
+// still (an aim held up is gated to nothing there), so a figure with no recent foot contact,
+// nowhere to steer and no ground under it is left to fall.
 void PlayerDirection::SteerBody() {
     if (stunBras > 1.0f) return;
-    if (engine::Rigidbody2D* body = rb.Get())
+    engine::Rigidbody2D* body = rb.Get();
+    if (body && !Adrift(*body))
         body->MovePosition(body->position() + direction * speed * PauseCherche * engine::Time::deltaTime());
     ability = 1.0f;
+}
+
+bool PlayerDirection::Adrift(const engine::Rigidbody2D& body) const {
+    if (ColTime >= 1 || direction != engine::Vec2{}) return false;
+    static const int groundMask = engine::Physics2D::GetMask({"Ground"});
+    return !engine::Physics2D::Raycast(body.position(), {0.0f, -1.0f}, kStandingReach, groundMask);
 }
 
 void PlayerDirection::onReviveJump() {

@@ -103,6 +103,9 @@ private:
     void HoldTorso();
     void UpdateUpwardGate();
     void SteerBody();
+    bool Adrift(const engine::Rigidbody2D& body) const;
+    // How far below the steered body ground still counts as underfoot: a standing figure's legs.
+    static constexpr float kStandingReach = 4.0f;
     void SimpleAction();
     void HumanLikeAction();
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);

@@ -86,7 +86,7 @@ TEST_F(AimStickMatch, AOneOnOnePlayedOnTheKeysAimsAtEveryHoldFromTheFightTapToTh
         {{Key::Right, Key::Down}, {1, -1}}, {{Key::Left, Key::Up}, {-1, 1}}, {{Key::D}, {1, 0}},
         {{Key::A, Key::S}, {-1, -1}},    {{Key::Right, Key::Up}, {1, 1}},
     };
-    int holdsTried = 0, holdsAimed = 0;
+    int holdsTried = 0, holdsAimed = 0, framesHeld = 0, framesReached = 0;
     std::string misses;
     const double start = engine::Time::time();
     for (size_t i = 0; !MatchOver() && engine::Time::time() - start < 200.0; ++i) {
@@ -112,13 +112,20 @@ TEST_F(AimStickMatch, AOneOnOnePlayedOnTheKeysAimsAtEveryHoldFromTheFightTapToTh
                         screen.y + screen.height <= size.y)
                 << "the stick stays on the screen, hold " << i;
         }
-        Frames(28);
+        for (int f = 0; f < 28 && !MatchOver(); ++f) {
+            Frames(1);
+            if (MatchOver()) break;
+            ++framesHeld;
+            if (Stick()->IsTouching && Stick()->inputVector.xy().Length() > 0.2f) ++framesReached;
+        }
         Let(hold.keys);
         Frames(4);
     }
     ASSERT_TRUE(MatchOver()) << "the match is decided within the time a match may take";
     EXPECT_GT(holdsTried, 3);
     EXPECT_EQ(holdsAimed, holdsTried) << misses;
+    EXPECT_EQ(framesReached, framesHeld) << "a held key reaches the stick in every frame it is held";
+    std::cout << "keys held in " << framesHeld << " frames, the stick deflected in " << framesReached << "\n";
 
     Seconds(1.5);
     EXPECT_GT(engine::Prefs::GetInt(StoreKeys::Cash, -1), cashBefore) << "the payout is in the store";
