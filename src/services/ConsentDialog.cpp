@@ -23,9 +23,10 @@ engine::GameObject* ConsentDialog::Create() {
                     engine::TextAlignment::UpperCenter);
     ServiceUi::Text("Later", card, "Your choice is kept on this device for the next launch.", {0.0f, -110.0f},
                     {1040.0f, 50.0f}, 28, {0.45f, 0.45f, 0.55f, 1.0f});
-    ServiceUi::ButtonWithLabel("Consent", card, "CONSENT", {250.0f, -260.0f}, {440.0f, 110.0f},
+    // Wide enough that "DO NOT CONSENT" has room around it: both answers must read equally well.
+    ServiceUi::ButtonWithLabel("Consent", card, "CONSENT", {280.0f, -260.0f}, {500.0f, 100.0f},
                                {0.2f, 0.5f, 0.95f, 1.0f}, [] { ConsentService::Get().Answer(true); });
-    ServiceUi::ButtonWithLabel("DoNotConsent", card, "DO NOT CONSENT", {-250.0f, -260.0f}, {440.0f, 110.0f},
+    ServiceUi::ButtonWithLabel("DoNotConsent", card, "DO NOT CONSENT", {-280.0f, -260.0f}, {500.0f, 100.0f},
                                {0.55f, 0.55f, 0.62f, 1.0f}, [] { ConsentService::Get().Answer(false); });
     return dialog;
 }
