@@ -20,11 +20,9 @@ engine::PlacementRules GameContentRules::Placement(std::vector<std::string> star
     // their content on other branches. The check reports an entry as stale once content
     // places the type.
     rules.awaitingContent = {
-        "Ai_HP", "Articulation", "BlockDes", "BombEffector", "ColideResetJump", "CopieSprite", "DestroyOnHit",
-        "DistanceCorrection", "DualJoystickTouchContoller", "Encre", "FlipSprite", "LoadSceneManager", "Pinceau",
-        "PropulseurPosition", "SkinOrientation", "TimeBomb", "TransisionScene", "Trap", "ball",
-        "blockrepul", "camerafollow", "disemblr", "electricity", "explsionActiveKnockBack", "grappin",
-        "rebondLaser", "solidEncre", "teleport", "teleportKnife", "teleportable", "transitionInScene"
+        "BlockDes", "BombEffector", "DestroyOnHit", "Encre", "LoadSceneManager", "Pinceau", "TimeBomb",
+        "TransisionScene", "Trap", "ball", "blockrepul", "disemblr", "electricity", "grappin", "rebondLaser",
+        "solidEncre", "teleport", "teleportKnife", "teleportable", "transitionInScene"
     };
     return rules;
 }
