@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,9 @@ namespace Tumblekin {
 class AutoplayDriver;
 class EngineSystems;
 class FrontEnd;
+class ReplayViewer;
+class SessionRecorder;
+class SessionReplayer;
 class StoreFlushSystem;
 
 // The game process: start-up (random seed, data folder, saved game, content
@@ -39,14 +45,23 @@ public:
 
     int Run();
     int framesRun() const { return framesRun_; }
+    // Headless runs normally last 1/60 s a frame; a test gives uneven lengths, as a window would.
+    void SetFrameClock(std::function<double()> clock) { frameClock_ = std::move(clock); }
 
 private:
     int CheckContent();
     bool StartUp();
     bool OpenSavedGame();
     bool ConfigureServices();
-    bool AttachInputFiles();
+    bool LoadReplay();
+    bool ReplayDataFolder(std::filesystem::path& folder);
+    bool StartRecording();
+    std::map<std::string, std::string> SessionSettings();
+    bool ApplyRecordedSettings();
     int RunLoop();
+    int RunWindowedReplay();
+    int FinishReplay();
+    double NextFrameSeconds();
     void ShutDown();
     std::filesystem::path AssetsFolder() const;
 
@@ -60,6 +75,11 @@ private:
     std::unique_ptr<StoreFlushSystem> storeFlush_;
     std::unique_ptr<AutoplayDriver> autoplay_;
     std::unique_ptr<EngineSystems> engineSystems_;
+    std::unique_ptr<SessionReplayer> replayer_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<ReplayViewer> viewer_;
+    std::function<double()> frameClock_;
+    uint64_t seed_ = 0;
     int framesRun_ = 0;
 };
 

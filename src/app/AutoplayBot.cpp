@@ -41,7 +41,8 @@ constexpr int kFramesBetweenTaps = 20;
 int Coins() { return engine::Prefs::GetInt(StoreKeys::Cash, CustomConstants::cash); }
 int Level() { return engine::Prefs::GetInt(StoreKeys::PlayerLevel, CustomConstants::playerLevel); }
 
-bool Visible(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+// Read once: the environment does not change during a run.
+const bool kTraceButtons = std::getenv("TUMBLEKIN_BOT_TRACE") != nullptr;
 
 }  // namespace
 
@@ -99,15 +100,9 @@ std::string AutoplayBot::MatchLine(const std::string& mode, bool won, double gam
     return line.str();
 }
 
-engine::Button* AutoplayBot::VisibleButton(const std::string& name, bool interactable) {
-    for (engine::Button* button : engine::Runtime::Get().FindObjectsOfType<engine::Button>())
-        if (button->gameObject().name == name && (!interactable || button->IsInteractable())) return button;
-    return nullptr;
-}
-
 // A tap where the button is drawn, as a finger would.
 bool AutoplayBot::Tap(const std::string& buttonName) {
-    engine::Button* button = VisibleButton(buttonName);
+    engine::Button* button = screen_.VisibleButton(buttonName);
     if (!button) return false;
     auto* rect = button->GetComponent<engine::RectTransform>();
     if (!rect) return false;
@@ -120,13 +115,8 @@ bool AutoplayBot::Tap(const std::string& buttonName) {
 
 void AutoplayBot::EndFrame() {
     ++frames_;
-    if (std::getenv("TUMBLEKIN_BOT_TRACE") && frames_ % 120 == 0) {
-        std::cerr << "bot frame " << frames_ << " phase " << static_cast<int>(phase_) << " scene "
-                  << engine::Runtime::Get().ActiveSceneName() << " buttons:";
-        for (engine::Button* b : engine::Runtime::Get().FindObjectsOfType<engine::Button>())
-            std::cerr << " " << b->gameObject().name << (b->IsInteractable() ? "" : "(off)");
-        std::cerr << "\n";
-    }
+    screen_.Refresh();
+    if (kTraceButtons && frames_ % 120 == 0) TraceButtons();
     if (Finished()) return;
     if (Stalled()) {
         GiveUp();
@@ -144,6 +134,14 @@ void AutoplayBot::EndFrame() {
     }
 }
 
+void AutoplayBot::TraceButtons() const {
+    std::cerr << "bot frame " << frames_ << " phase " << static_cast<int>(phase_) << " scene "
+              << engine::Runtime::Get().ActiveSceneName() << " buttons:";
+    for (engine::Button* b : screen_.VisibleButtons())
+        std::cerr << " " << b->gameObject().name << (b->IsInteractable() ? "" : "(off)");
+    std::cerr << "\n";
+}
+
 bool AutoplayBot::AnswerDialogs() {
     for (const char* answer : kDialogAnswers)
         if (Tap(answer)) return true;
@@ -153,9 +151,9 @@ bool AutoplayBot::AnswerDialogs() {
 void AutoplayBot::PressMenuButton() {
     cashBefore_ = Coins();
     levelBefore_ = Level();
-    const engine::GameObject* menu = engine::Runtime::Get().Find("GameManager/Canvas/MainMenu");
     // The game's own flow may go straight on to the next level without the menu.
-    if (Visible(menu) ? !Tap(ModeButtonName(request_.mode)) : !engine::Runtime::Get().FindObjectOfType<Player>()) return;
+    if (screen_.Visible(AutoplayBotScreen::Sight::MainMenu) ? !Tap(ModeButtonName(request_.mode)) : !screen_.AnyFighter())
+        return;
     phase_ = Phase::Fighting;
     matchStart_ = -1.0;
     NoteProgress();
@@ -164,7 +162,7 @@ void AutoplayBot::PressMenuButton() {
 void AutoplayBot::Fight() {
     WatchForResult();
     if (phase_ != Phase::Fighting) return;
-    auto* stick = engine::Runtime::Get().FindObjectOfType<RightJoystickTouchContoller>();
+    auto* stick = screen_.Stick();
     engine::RectTransform* background = stick ? stick->rightJoystickBackgroundImage.Get() : nullptr;
     if (!background) return;
     if (matchStart_ < 0.0) matchStart_ = engine::Time::time();
@@ -182,7 +180,7 @@ void AutoplayBot::SteerStick(engine::Vec2 centre, float radius) {
     }
     Player* human = nullptr;
     std::vector<Player*> others;
-    for (Player* fighter : engine::Runtime::Get().FindObjectsOfType<Player>()) {
+    for (Player* fighter : screen_.Fighters()) {
         if (fighter->transform().root() && fighter->transform().root()->gameObject().CompareTag("Player1"))
             human = fighter;
         else
@@ -201,16 +199,16 @@ void AutoplayBot::SteerStick(engine::Vec2 centre, float radius) {
             }
         }
     }
-    wobble_ += engine::Random::Range(-0.25f, 0.25f);
+    wobble_ += engine::Random::Of(engine::Random::Stream::Bot).Range(-0.25f, 0.25f);
     wobble_ = std::clamp(wobble_, -1.0f, 1.0f);
     aim = aim.Rotated(wobble_ * 35.0f + 25.0f * std::sin(static_cast<float>(frames_) * 0.15f));
     const engine::Vec2 point = centre + aim * (radius * 0.95f);
     if (finger_ < 0) {
         finger_ = engine::ScriptedInput::Press(centre);
-        holdFrames_ = engine::Random::Range(60, 240);
+        holdFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(60, 240);
     }
     engine::ScriptedInput::Move(finger_, point);
-    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Range(3, 12);
+    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(3, 12);
 }
 
 void AutoplayBot::ReleaseFinger() {
@@ -222,11 +220,10 @@ void AutoplayBot::ReleaseFinger() {
 // The end of a match shows on the screen: "you win" or "you lose" at once, the panels later. A
 // lost level is replayed without any panel, so the "you lose" image is the only sign of a loss.
 void AutoplayBot::WatchForResult() {
-    engine::Runtime& runtime = engine::Runtime::Get();
-    const bool won = Visible(runtime.Find("GameManager/Canvas/YouWinImg")) || Visible(runtime.Find("GameManager/Canvas/Win"));
-    const bool lost =
-        Visible(runtime.Find("GameManager/Canvas/YouLoseImg")) || Visible(runtime.Find("GameManager/Canvas/Lose"));
-    const bool survival = Visible(runtime.Find("GameManager/Canvas/Survival"));
+    using Sight = AutoplayBotScreen::Sight;
+    const bool won = screen_.Visible(Sight::YouWinImg) || screen_.Visible(Sight::Win);
+    const bool lost = screen_.Visible(Sight::YouLoseImg) || screen_.Visible(Sight::Lose);
+    const bool survival = screen_.Visible(Sight::Survival);
     if (phase_ == Phase::Fighting) {
         if (won) FinishMatch(true);
         else if (lost || survival) FinishMatch(false);

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/AutoplayBotScreen.h"
 #include "app/AutoplayDriver.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
@@ -54,9 +55,10 @@ private:
     void WatchForResult();
     void FinishMatch(bool won);
     bool Tap(const std::string& buttonName);
-    static engine::Button* VisibleButton(const std::string& name, bool interactable = true);
+    void TraceButtons() const;
 
     Request request_;
+    AutoplayBotScreen screen_;
     std::ostream& out_;
     std::ostream& err_;
     bool gaveUp_ = false;

@@ -48,8 +48,9 @@ std::string CommandLine::Usage() {
            "  --scene NAME          start in this scene (default: the consent step, then the loader)\n"
            "  --ads-config FILE     settings of the simulated advert network (fill, latency, failures)\n"
            "  --remote-settings SRC remote settings document: a file path or an http(s) URL\n"
-           "  --record FILE         record every frame's input to FILE\n"
-           "  --replay FILE         play recorded input back from FILE\n"
+           "  --record FILE         record the session (seed, content, input, frame lengths) to FILE\n"
+           "  --replay FILE         play a recorded session back (headless: as fast as possible;\n"
+           "                        in the window: Space pauses, N steps a frame, F fast-forwards)\n"
            "  --help                show this text\n";
 }
 
@@ -145,6 +146,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!options.recordInput.empty() && !options.replayInput.empty()) {
         error = "--record and --replay cannot be used together";
         return std::nullopt;
+    }
+    // A replay starts from what its file recorded, so nothing on the command line may start it elsewhere.
+    if (!options.replayInput.empty()) {
+        const std::pair<bool, const char*> conflicts[] = {{options.seed.has_value(), "--seed"},
+                                                          {!options.autoplayMode.empty(), "--autoplay"},
+                                                          {!options.scene.empty(), "--scene"},
+                                                          {!options.adsConfig.empty(), "--ads-config"},
+                                                          {!options.remoteSettings.empty(), "--remote-settings"}};
+        for (const auto& [given, name] : conflicts) {
+            if (!given) continue;
+            error = std::string("--replay takes everything from its recording; leave out ") + name;
+            return std::nullopt;
+        }
     }
     if (matchesGiven && options.autoplayMode.empty()) {
         error = "--matches goes with --autoplay MODE";

@@ -41,7 +41,11 @@ bool EngineSystems::Install(const std::filesystem::path& assetsFolder, std::stri
 
 void EngineSystems::Remove() {
     if (ui_) engine::Runtime::Get().RemoveSystem(ui_.get());
-    if (http_) engine::Runtime::Get().RemoveSystem(http_.get());
+    if (http_) {
+        engine::Runtime::Get().RemoveSystem(http_.get());
+        // A stalled settings server must not hold up the exit.
+        engine::HttpClient::Shutdown();
+    }
     ui_.reset();
     http_.reset();
 }

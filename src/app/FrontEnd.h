@@ -23,6 +23,8 @@ public:
     // The player closed the window (or the game asked to quit).
     virtual bool QuitRequested() const;
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // Draws the current scene again without running a frame (a paused replay).
+    virtual void Redraw() {}
     // The input source (recording and replay attach to it); null before Open.
     virtual engine::InputSystem* Input() = 0;
 };

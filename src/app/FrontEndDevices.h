@@ -23,6 +23,7 @@ public:
                  std::unique_ptr<engine::RenderSystem> render);
     void Remove();
     engine::InputSystem* input() const { return input_.get(); }
+    engine::RenderSystem* render() const { return render_.get(); }
 
 private:
     std::unique_ptr<engine::InputSystem> input_;

@@ -9,12 +9,12 @@
 
 namespace Tumblekin {
 
-WindowedFrontEnd::WindowedFrontEnd() = default;
+WindowedFrontEnd::WindowedFrontEnd(engine::WindowSettings settings) : settings_(std::move(settings)) {}
 
 WindowedFrontEnd::~WindowedFrontEnd() { Close(); }
 
 bool WindowedFrontEnd::Open(std::string& error) {
-    window_ = engine::Window::Open(engine::WindowSettings{}, error);
+    window_ = engine::Window::Open(settings_, error);
     if (!window_) return false;
     auto render = engine::RenderSystem::CreateForWindow(*window_, error);
     if (!render) return false;
@@ -37,6 +37,10 @@ double WindowedFrontEnd::NextFrameSeconds() {
     firstFrame_ = false;
     lastFrame_ = now;
     return seconds;
+}
+
+void WindowedFrontEnd::Redraw() {
+    if (engine::RenderSystem* render = devices_.render()) render->Render();
 }
 
 void WindowedFrontEnd::HandleWindowEvents() {

@@ -6,9 +6,7 @@
 #include "app/FrontEnd.h"
 #include "app/FrontEndDevices.h"
 
-namespace engine {
-class Window;
-}  // namespace engine
+#include "engine/render/Window.h"
 
 namespace Tumblekin {
 
@@ -16,7 +14,7 @@ namespace Tumblekin {
 // measured real clock.
 class WindowedFrontEnd : public FrontEnd {
 public:
-    WindowedFrontEnd();
+    explicit WindowedFrontEnd(engine::WindowSettings settings = {});
     ~WindowedFrontEnd() override;
 
     bool Open(std::string& error) override;
@@ -26,8 +24,10 @@ public:
     void HandleWindowEvents();
 
     engine::InputSystem* Input() override { return devices_.input(); }
+    void Redraw() override;
 
 private:
+    engine::WindowSettings settings_;
     using Clock = std::chrono::steady_clock;
     std::unique_ptr<engine::Window> window_;
     FrontEndDevices devices_;

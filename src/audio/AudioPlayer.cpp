@@ -45,7 +45,7 @@ bool AudioPlayer::TakeTurn(AudioItem& item) {
 
 std::shared_ptr<engine::AudioClip> AudioPlayer::DrawClip(const AudioItem& item) {
     if (item.clip.empty()) return nullptr;
-    return item.clip[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(item.clip.size())))];
+    return item.clip[static_cast<size_t>(engine::Random::Of(engine::Random::Stream::Audio).Range(0, static_cast<int>(item.clip.size())))];
 }
 
 void AudioPlayer::playSFX(std::string_view name) {

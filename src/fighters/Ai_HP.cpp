@@ -8,7 +8,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/ContactObject.h"
 #include "fighters/PlayerDirection.h"
+#include "fighters/Player.h"
 #include "fighters/barre.h"
+#include "match/GameBegin.h"
+#include "match/SurvivalManager.h"
 
 namespace Tumblekin {
 namespace {
@@ -30,6 +33,11 @@ constexpr int kSide1BodyLayer = 8;
 
 void Ai_HP::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
+    // Attackers are dropped in by the map during the run, so the human they hunt is found then.
+    if (!JoueurVIe) {
+        GameBegin* arena = GameBegin::instance.Get();
+        if (Player* human = arena ? arena->Player1.Get() : nullptr) JoueurVIe = human->healthBar;
+    }
     InvokeRepeating([this] { FacingTick(); }, 0.7f, 0.4f);
 }
 
@@ -72,7 +80,11 @@ void Ai_HP::Touch(const engine::GameObject& other) {
     barre* human = JoueurVIe.Get();
     if (other.CompareTag("arme")) {
         Die();
-        if (human && human->Hp > 0.0f) human->TimeRecord += 1.0f;
+        if (human && human->Hp > 0.0f) {
+            human->TimeRecord += 1.0f;
+            // A simple attacker has no bar of its own to report its defeat: the run counts it here.
+            if (SurvivalManager* run = SurvivalManager::instance.Get()) run->OnEnemyDeath();
+        }
     } else if (other.layer() == kSide1BodyLayer) {
         if (human && !human->Invincible) human->Hp -= kContactDamage;
         Die();

@@ -51,7 +51,7 @@ void CustomRagdollState::ShowFaceOf(EmotionalState state) {
         if (entry.state != state) continue;
         if (entry.expressions.empty()) return;
         if (engine::GameObject* shown = lastExpression.Get()) shown->SetActive(false);
-        const int pick = engine::Random::Range(0, static_cast<int>(entry.expressions.size()));
+        const int pick = engine::Random::Of(engine::Random::Stream::Ui).Range(0, static_cast<int>(entry.expressions.size()));
         lastExpression = entry.expressions.at(static_cast<size_t>(pick));
         if (engine::GameObject* face = lastExpression.Get()) face->SetActive(true);
         return;

@@ -1,11 +1,14 @@
 #include "fighters/DualJoystickTouchContoller.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "fighters/LeftJoystick.h"
@@ -69,50 +72,70 @@ void DualJoystickTouchContoller::Start() {
     }
 }
 
+// A finger counts as just begun in the first step that sees it, so a press in a frame without a
+// physics step is not lost.
 void DualJoystickTouchContoller::FixedUpdate() {
+    std::set<int> live;
     for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase == engine::TouchPhase::Began) FingerDown(touch.fingerId, touch.position);
-        if (touch.phase == engine::TouchPhase::Ended) FingerUp(touch.fingerId);
+        const bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+        if (!ended && !liveFingers_.count(touch.fingerId)) FingerDown(touch.fingerId, touch.position);
+        if (ended) {
+            FingerUp(touch.fingerId);
+        } else {
+            live.insert(touch.fingerId);
+        }
     }
+    liveFingers_ = std::move(live);
 }
 
-// A touch exactly on the centre line belongs to neither stick.
-void DualJoystickTouchContoller::FingerDown(int fingerId, engine::Vec2 position) {
-    const engine::Vec2 screen = engine::Input::screenSize();
+// Positions are canvas units from the screen's bottom-left corner. A touch exactly on the centre
+// line belongs to neither stick.
+void DualJoystickTouchContoller::FingerDown(int fingerId, engine::Vec2 screenPosition) {
+    engine::UIImage* anyBackground = leftJoystickBackgroundImage ? leftJoystickBackgroundImage.Get()
+                                                                 : rightJoystickBackgroundImage.Get();
+    const engine::Canvas* canvas = anyBackground ? engine::Canvas::RootOf(anyBackground->gameObject()) : nullptr;
+    const engine::Vec2 screen = canvas ? canvas->canvasSize() : engine::Input::screenSize();
+    const engine::Vec2 position = canvas ? canvas->ScreenToCanvasPoint(screenPosition) : screenPosition;
     const float half = static_cast<float>(static_cast<int>(screen.x) / 2);
+    bool placed = false;
     if (position.x < half) {
         leftSideFingerID = fingerId;
         LeftJoystick* stick = leftJoystick.Get();
         Side side{leftJoystickBackgroundImage.Get(), leftJoystickHandleImage.Get(),
                   stick && stick->joystickStaysInFixedPosition};
         engine::RectTransform* rect = RectOf(side.background);
-        PlaceStick(side, position, rect ? rect->rect().width : 0.0f, half);
+        placed = PlaceStick(side, position, rect ? rect->rect().width : 0.0f, half, screen);
     } else if (position.x > half) {
         rightSideFingerID = fingerId;
         RightJoystick* stick = rightJoystick.Get();
         Side side{rightJoystickBackgroundImage.Get(), rightJoystickHandleImage.Get(),
                   stick && stick->joystickStaysInFixedPosition};
         engine::RectTransform* rect = RectOf(side.background);
-        PlaceStick(side, position, half + (rect ? rect->rect().width : 0.0f), screen.x);
+        placed = PlaceStick(side, position, half + (rect ? rect->rect().width : 0.0f), screen.x, screen);
     }
+    // The press was dealt out before the stick came under it: a finger nothing took is handed to
+    // the stick now, so it steers from its first touch.
+    if (placed && !engine::EventSystem::IsPointerCaptured(fingerId))
+        engine::EventSystem::PointerDown(fingerId, screenPosition);
 }
 
-void DualJoystickTouchContoller::PlaceStick(const Side& side, engine::Vec2 touch, float minX, float maxX) {
+bool DualJoystickTouchContoller::PlaceStick(const Side& side, engine::Vec2 touch, float minX, float maxX,
+                                            engine::Vec2 screen) {
     engine::RectTransform* rect = RectOf(side.background);
-    if (!rect) return;
+    if (!rect) return false;
     const engine::Rect size = rect->rect();
-    const engine::Vec2 screen = engine::Input::screenSize();
     if (!side.fixed) {
-        engine::Vec2 position{touch.x + size.width / 2.0f, touch.y - size.height / 2.0f};
-        position.x = std::max(std::min(position.x, maxX), minX);
-        position.y = std::max(std::min(position.y, screen.y - size.height), 0.0f);
-        rect->SetAnchoredPosition(position);
+        engine::Vec2 corner{touch.x + size.width / 2.0f, touch.y - size.height / 2.0f};
+        corner.x = std::max(std::min(corner.x, maxX), minX);
+        corner.y = std::max(std::min(corner.y, screen.y - size.height), 0.0f);
+        rect->MoveBottomRightOnCanvasTo(corner);
         Show(side, true);
-        return;
+        return true;
     }
-    const engine::Vec2 at = rect->anchoredPosition;
+    const engine::Vec2 at = rect->BottomRightOnCanvas();
     const bool inside = at.x - size.width <= touch.x && touch.x <= at.x && at.y <= touch.y && touch.y <= at.y + size.height;
     if (inside) Show(side, true);
+    return false;
 }
 
 void DualJoystickTouchContoller::FingerUp(int fingerId) {

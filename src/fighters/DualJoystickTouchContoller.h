@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -33,7 +35,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // The touch rules (tests call them directly): a finger down at a screen point, and up.
+    // The touch rules (tests call them directly): a finger down at a screen pixel, and up.
     void FingerDown(int fingerId, engine::Vec2 position);
     void FingerUp(int fingerId);
 
@@ -43,8 +45,11 @@ private:
         engine::UIImage* knob;
         bool fixed;
     };
-    void PlaceStick(const Side& side, engine::Vec2 touch, float minX, float maxX);
+    // True when the stick was moved under the touch (a stick that is not fixed).
+    bool PlaceStick(const Side& side, engine::Vec2 touch, float minX, float maxX, engine::Vec2 screen);
     static void Show(const Side& side, bool shown);
+
+    std::set<int> liveFingers_;
 };
 
 }  // namespace Tumblekin

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "fighters/RightJoystick.h"
@@ -44,11 +45,12 @@ void LeftJoystick::Start() {
     engine::Vec3 corners[4];
     rect->GetWorldCorners(corners);
     std::copy(std::begin(corners), std::end(corners), fourCornersArray.begin());
-    bgImageStartPosition = fourCornersArray[3].xy();  // bottom-right
+    // Kept in canvas units, the units the stick is laid out and moved in.
+    bgImageStartPosition = rect->BottomRightOnCanvas();
     rect->pivot = {1.0f, 0.0f};
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {0.0f, 0.0f};
-    rect->SetAnchoredPosition(bgImageStartPosition);
+    rect->MoveBottomRightOnCanvasTo(bgImageStartPosition);
 }
 
 void LeftJoystick::OnPointerDown(engine::PointerEventData& eventData) { OnDrag(eventData); }
@@ -76,16 +78,19 @@ void LeftJoystick::OnDrag(engine::PointerEventData& eventData) {
         FollowFinger(eventData.delta);
 }
 
-// A finger past the edge drags the base along, kept on the left half of the screen.
+// A finger past the edge drags the base along, kept on the left half of the screen. The finger's
+// movement comes in screen pixels; the base moves in canvas units.
 void LeftJoystick::FollowFinger(engine::Vec2 delta) {
     engine::RectTransform* rect = RectOf(bgImage.Get());
+    const engine::Canvas* canvas = engine::Canvas::RootOf(rect->gameObject());
     const engine::Rect size = rect->rect();
-    const engine::Vec2 screen = engine::Input::screenSize();
+    const engine::Vec2 screen = canvas ? canvas->canvasSize() : engine::Input::screenSize();
+    const engine::Vec2 moved = canvas ? canvas->ScreenToCanvasPoint(delta) : delta;
     const float halfWidth = static_cast<float>(static_cast<int>(screen.x) / 2);
-    engine::Vec2 position = rect->anchoredPosition + delta;
+    engine::Vec2 position = rect->BottomRightOnCanvas() + moved;
     position.x = std::max(std::min(position.x, halfWidth), size.width);
     position.y = std::max(std::min(position.y, screen.y - size.height), 0.0f);
-    rect->SetAnchoredPosition(position);
+    rect->MoveBottomRightOnCanvasTo(position);
 }
 
 void LeftJoystick::OnPointerUp(engine::PointerEventData& /*eventData*/) {

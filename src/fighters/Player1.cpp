@@ -41,7 +41,7 @@ CustomBuyMenu* Shop(CustomGameManager* manager) {
 // The weapon follows the saved weapon number of the player.
 void Player1::Start() {
     SkinBleu::ShowChosen(CustomConstants::AccesorieB);
-    const int number = CustomConstants::weaponB;
+    const int number = ValidWeaponNumber(CustomConstants::weaponB);
     CustomGameManager* manager = CustomGameManager::Existing();
     if (number >= 31) {
         if (auto* weapon = Entry(ExtraWeapons, number - 31)) EquipWeapon(*weapon);
@@ -56,6 +56,18 @@ void Player1::Start() {
     if (CustomBuyMenu* shop = Shop(manager)) shop->HideRandomDice();
     const int index = number != 0 ? number - 1 : engine::Random::Range(1, 30);
     if (auto* weapon = Entry(Weapons, index)) EquipWeapon(*weapon);
+}
+
+// 0 is the random weapon, 1 .. Weapons the shop's weapons, 31 and on the extra weapons. An edited
+// save with any other number would leave the player unarmed: the first weapon is used instead.
+int Player1::ValidWeaponNumber(int number) const {
+    const bool known = number == 0 || (number >= 31 ? Entry(ExtraWeapons, number - 31) != nullptr
+                                                    : number > 0 && Entry(Weapons, number - 1) != nullptr);
+    if (known) return number;
+    engine::Log::Warning("Player1: the saved weapon " + std::to_string(number) + " is not one of the " +
+                         std::to_string(Weapons.size()) + " + " + std::to_string(ExtraWeapons.size()) +
+                         " weapons; the first weapon is used");
+    return 1;
 }
 
 // The weapon is part of the fighter: it goes when the fighter goes, also where the fighter hangs

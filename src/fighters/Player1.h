@@ -23,6 +23,7 @@ public:
     void Start() override;
 
 private:
+    int ValidWeaponNumber(int number) const;
     void EquipWeapon(const std::shared_ptr<engine::Template>& weapon);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -27,11 +28,18 @@ public:
     static constexpr float kReleasedAlpha = 0.5f;
 
     void Update() override;
+    void OnDisable() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
+    // Where the stick's pivot may go for a press at `pivotPoint` (all in the touch area's own
+    // space) so that the whole stick stays inside the area.
+    static engine::Vec2 KeepInside(const engine::Rect& area, const engine::RectTransform& background,
+                                   engine::Vec2 pivotPoint);
+
 private:
+    void CentreUnder(engine::RectTransform& background, const engine::PointerEventData& eventData);
     void SetAlpha(float alpha);
 };
 

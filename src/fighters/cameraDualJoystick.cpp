@@ -86,8 +86,8 @@ engine::Routine cameraDualJoystick::Shake(float duration, float magnitude) {
     const engine::Vec3 start = transform().position();
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        const float a = engine::Random::Range(-1.0f, 1.0f);
-        const float b = engine::Random::Range(-1.0f, 1.0f);
+        const float a = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
+        const float b = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
         transform().SetPosition({start.x + a * magnitude, start.y + b * magnitude, start.z});
         elapsed += engine::Time::deltaTime();
         co_await engine::WaitFrames(1);

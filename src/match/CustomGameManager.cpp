@@ -33,6 +33,7 @@
 #include "services/PluginCallBacksManager.h"
 #include "services/VelmoAnalysisManager.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -186,6 +187,8 @@ void CustomGameManager::Start() {
         }
     }
     if (engine::Prefs::GetInt(StoreKeys::OpenAdOnStart, 0) == 0) Show(TutFinger, true);
+    if (engine::GameObject* shop = customBuyMenu.Get())
+        if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->RestoreChosenColor();
     ShowMainMenu();
 }
 
@@ -411,7 +414,7 @@ void CustomGameManager::OnGameOver(bool isWin) {
 }
 
 void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
-    C::cash += coins;
+    C::cash = SaturatingCounter::Add(C::cash, coins);
     engine::Prefs::SetInt(StoreKeys::Cash, C::cash);
     // The coin count and the bar's bounce have to be on screen.
     Show(header, true);
@@ -422,13 +425,13 @@ void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
 void CustomGameManager::PaySurvivalResult() {
     SurvivalManager* survival = SurvivalManager::instance.Get();
     const int kills = survival ? survival->deathCounter : 0;
-    const int coins = kills * C::CashGained[currentGameMode];
-    const int xp = kills * C::XPGained[currentGameMode];
+    const int coins = SaturatingCounter::Clamp(int64_t(kills) * C::CashGained[currentGameMode]);
+    const int xp = SaturatingCounter::Clamp(int64_t(kills) * C::XPGained[currentGameMode]);
     SetText(SurvivalCash, Plus(coins));
     SetText(SurvivalExperience, Plus(xp));
     SetText(Kills, std::to_string(kills));
     PayCoinsAndExperience(coins, xp);
-    C::LevelCounterOf(currentGameMode) += 1;
+    SaturatingCounter::Increment(C::LevelCounterOf(currentGameMode));
 }
 
 void CustomGameManager::PayLoss() {
@@ -452,7 +455,7 @@ void CustomGameManager::PayWin() {
 
     AdvanceVersusCounters();
     if (C::IsBossLevel) AdvanceBossMode();
-    C::levelCount += 1;
+    SaturatingCounter::Increment(C::levelCount);
     RotateEnemyWeapon();
     RandomEnemyColour();
     GameAnalyticsManager::LevelsAnalytics(GameAnalyticsManager::LevelStates::win, currentGameMode);
@@ -463,25 +466,25 @@ void CustomGameManager::AdvanceVersusCounters() {
     switch (currentGameMode) {
         case Constants::TwoPlayerMode: {
             const int before = C::levelCount2P;
-            C::levelCount2P += 1;
+            SaturatingCounter::Increment(C::levelCount2P);
             if (ProgressionRules::IsBossLevelOfDuel(before)) {
                 C::bossCountTwoPlayer = ProgressionRules::NextBossIndex(C::bossCountTwoPlayer, EnemyListLength());
-                C::BossPropTwoPlayer += 1;
+                SaturatingCounter::Increment(C::BossPropTwoPlayer);
                 engine::Prefs::SetInt(StoreKeys::BossCountTwoPlayer, C::bossCountTwoPlayer);
             }
             break;
         }
-        case Constants::FourPlayerMode: C::levelCount4P += 1; break;
-        case Constants::ThreePlayerMode: C::levelCount3P += 1; break;
+        case Constants::FourPlayerMode: SaturatingCounter::Increment(C::levelCount4P); break;
+        case Constants::ThreePlayerMode: SaturatingCounter::Increment(C::levelCount3P); break;
         default: break;
     }
 }
 
 void CustomGameManager::AdvanceBossMode() {
     C::bossCount = ProgressionRules::NextBossIndex(C::bossCount, EnemyListLength());
-    C::BossLevelProp += 1;
+    SaturatingCounter::Increment(C::BossLevelProp);
     engine::Prefs::SetInt(StoreKeys::BossCount, C::bossCount);
-    C::levelCountBoss += 1;
+    SaturatingCounter::Increment(C::levelCountBoss);
 }
 
 void CustomGameManager::RotateEnemyWeapon() {
@@ -496,7 +499,7 @@ int CustomGameManager::EnemyListLength() const {
 
 void CustomGameManager::ApplyCommonTail(bool isWin) {
     if (C::mapSelected == 0 && isWin) {
-        C::mapSequence += 1;
+        SaturatingCounter::Increment(C::mapSequence);
         engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
     }
     isGameOver = true;
@@ -579,7 +582,7 @@ void CustomGameManager::OnAdWatchedSkipLevel() {
     // A skip moves the ladder on like a win, without coins or experience, and its counters
     // stay in memory.
     AdvanceVersusCounters();
-    C::mapSequence += 1;
+    SaturatingCounter::Increment(C::mapSequence);
     engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
     RotateEnemyWeapon();
     RandomEnemyColour();
@@ -684,8 +687,8 @@ engine::Routine CustomGameManager::ShakeRoutine(engine::Handle<engine::UIImage> 
     const engine::Vec2 rest = rect->anchoredPosition;
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        const float u = engine::Random::Range(-1.0f, 1.0f);
-        const float v = engine::Random::Range(-1.0f, 1.0f);
+        const float u = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
+        const float v = engine::Random::Of(engine::Random::Stream::Ui).Range(-1.0f, 1.0f);
         if (engine::RectTransform* r = handle.Get()) r->SetAnchoredPosition({rest.x + u * magnitude, rest.y + v * magnitude});
         co_await engine::NextFrame();
         elapsed += engine::Time::unscaledDeltaTime();

@@ -18,6 +18,7 @@
 #include "match/CustomGameManager.h"
 #include "match/ProgressionRules.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 #include "weapons/weaponChoose.h"
 #include "engine/storage/Prefs.h"
@@ -89,11 +90,17 @@ void GameBegin::StartPlayingSurvival(int MapNumber) {
 
 void GameBegin::PlayerSetup() {
     activeEnemies = CustomConstants::VSEnemies;
-    const int selected = CustomConstants::PlayerSelected;
-    if (selected < 0 || selected >= static_cast<int>(Players.size()) || !Players[static_cast<size_t>(selected)]) {
-        engine::Log::Error("GameBegin: no playable character " + std::to_string(selected) + " in Players (" +
-                           std::to_string(Players.size()) + " entries)");
-        return;
+    int selected = CustomConstants::PlayerSelected;
+    if (!IsPlayable(selected)) {
+        // An edited or damaged save: play the first character rather than leave the match without
+        // a fighter to steer (a match that could never end).
+        engine::Log::Warning("GameBegin: the saved character " + std::to_string(selected) + " is not in Players (" +
+                             std::to_string(Players.size()) + " entries); playing character 0");
+        selected = 0;
+        if (!IsPlayable(selected)) {
+            engine::Log::Error("GameBegin: Players has no character 0");
+            return;
+        }
     }
     engine::GameObject* copy = engine::Instantiate(*Players[static_cast<size_t>(selected)]);
     Player* fighter = SpawnFighter(copy);
@@ -137,7 +144,7 @@ void GameBegin::SetupEnemies() {
 void GameBegin::SetupBosses() {
     Player* boss = ActivateBoss(CustomConstants::bossCount);
     // In memory only: the next match start reloads the stored weapon.
-    CustomConstants::weaponR += 1;
+    SaturatingCounter::Increment(CustomConstants::weaponR);
     if (boss) RegisterFighter(*boss, 2);
 }
 
@@ -188,14 +195,26 @@ void GameBegin::SetupRegularMap() {
     SetupMap(ChosenMapIndex());
 }
 
+// The chooser's index belongs to whichever mode's list was on the menu when it was picked, and the
+// modes' lists differ in length; a choice past the end of this mode's list stands for one of its
+// own maps (entry 0 is the sequence marker, so the choice wraps over entries 1..n-1) rather than
+// leaving the match without ground.
+int GameBegin::MapIndexInList(int mapIndex, int listLength) {
+    if (listLength <= 0) return -1;
+    if (listLength == 1) return 0;
+    if (mapIndex >= 0 && mapIndex < listLength) return mapIndex;
+    const int playable = listLength - 1;
+    return 1 + ((mapIndex - 1) % playable + playable) % playable;
+}
+
 void GameBegin::SetupMap(int mapIndex) {
     const MapList& maps = CurrentMapList();
-    if (mapIndex < 0 || mapIndex >= static_cast<int>(maps.size())) {
-        engine::Log::Error("GameBegin: map " + std::to_string(mapIndex) + " is outside the mode's map list (" +
-                           std::to_string(maps.size()) + " entries)");
+    const int index = MapIndexInList(mapIndex, static_cast<int>(maps.size()));
+    if (index < 0) {
+        engine::Log::Error("GameBegin: the mode has no maps to build map " + std::to_string(mapIndex));
         return;
     }
-    SetupMap(maps[static_cast<size_t>(mapIndex)]);
+    SetupMap(maps[static_cast<size_t>(index)]);
 }
 
 void GameBegin::SetupMap(const std::shared_ptr<engine::Template>& map) {
@@ -205,7 +224,18 @@ void GameBegin::SetupMap(const std::shared_ptr<engine::Template>& map) {
     activeMap = engine::Instantiate(*map);
 }
 
-void GameBegin::SetupSurvivalMap(int index) {
+// Entries past the three modes' own maps belong to the survival mode: its runs take turns over
+// its first map and these, so the quarry comes round every other run.
+int GameBegin::SurvivalMapIndex(int index, int listLength, int runCounter) {
+    constexpr int kModeMaps = 3;
+    if (index != 0 || listLength <= kModeMaps) return index;
+    const int choices = 1 + (listLength - kModeMaps);
+    const int turn = ((runCounter - 1) % choices + choices) % choices;
+    return turn == 0 ? 0 : kModeMaps + turn - 1;
+}
+
+void GameBegin::SetupSurvivalMap(int requested) {
+    const int index = SurvivalMapIndex(requested, static_cast<int>(SurvivalMap.size()), CustomConstants::levelCountSurvival);
     if (index < 0 || index >= static_cast<int>(SurvivalMap.size())) {
         engine::Log::Error("GameBegin: no survival map " + std::to_string(index) + " (" +
                            std::to_string(SurvivalMap.size()) + " entries)");
@@ -277,11 +307,25 @@ Player* GameBegin::SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template
 }
 
 // Bosses stand in the scene already, armed with their own weapons.
+bool GameBegin::IsPlayable(int index) const {
+    return index >= 0 && index < static_cast<int>(Players.size()) && Players[static_cast<size_t>(index)];
+}
+
+bool GameBegin::IsBoss(int index) const {
+    return index >= 1 && index < static_cast<int>(Enemies.size()) && Enemies[static_cast<size_t>(index)];
+}
+
 Player* GameBegin::ActivateBoss(int index) {
-    if (index < 1 || index >= static_cast<int>(Enemies.size()) || !Enemies[static_cast<size_t>(index)]) {
-        engine::Log::Error("GameBegin: no boss " + std::to_string(index) + " in Enemies (" +
-                           std::to_string(Enemies.size()) + " entries)");
-        return nullptr;
+    if (!IsBoss(index)) {
+        // A saved boss number out of the list (an edited save) falls back to the first boss:
+        // without an opponent the match could never be won.
+        engine::Log::Warning("GameBegin: the saved boss " + std::to_string(index) + " is not in Enemies (" +
+                             std::to_string(Enemies.size()) + " entries); the first boss fights");
+        index = 1;
+        if (!IsBoss(index)) {
+            engine::Log::Error("GameBegin: Enemies holds no boss");
+            return nullptr;
+        }
     }
     Player* boss = SpawnFighter(Enemies[static_cast<size_t>(index)].Get());
     if (boss) activeStickmanEnemies.push_back(boss);

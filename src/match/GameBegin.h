@@ -91,6 +91,10 @@ public:
     // map sequence picks in it.
     const MapList& CurrentMapList() const;
     static int ChosenMapIndex();
+    // The entry of a list of `listLength` maps that a chosen index builds (-1 for an empty list).
+    static int MapIndexInList(int mapIndex, int listLength);
+    // The survival map entry a run builds: the survival mode's turn over its maps by run counter.
+    static int SurvivalMapIndex(int index, int listLength, int runCounter);
     // Puts the map sequence back to 1 once it has run past the end of a list of n maps.
     static void WrapMapSequence(int n);
 
@@ -101,6 +105,8 @@ private:
     Player* SpawnFighter(engine::GameObject* copy);
     Player* SpawnEnemyCopy(const engine::GameObject& original, int position);
     Player* SpawnEnemyFromTemplate(const std::shared_ptr<engine::Template>& source, int position);
+    bool IsPlayable(int index) const;
+    bool IsBoss(int index) const;
     Player* ActivateBoss(int index);
     void SetupCrowdedEnemy(Player& enemy, int weapon, int labelNumber);
     void RegisterFighter(Player& fighter, int labelNumber);

@@ -1,4 +1,5 @@
 #include "match/SurvivalManager.h"
+#include "state/SaturatingCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ void SurvivalManager::OnDestroy() {
 
 void SurvivalManager::OnEnemyDeath() {
     engine::Log::Info("Enemy Death");
-    deathCounter += 1;
+    SaturatingCounter::Increment(deathCounter);
     ShowCount();
     // A new kill restarts the glow; the older glow sees it is outdated and stops.
     ++glowGeneration_;

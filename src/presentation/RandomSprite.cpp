@@ -46,7 +46,7 @@ constexpr std::array<const char*, RandomSprite::kPartCount> kPartNames = {
 
 void RandomSprite::Start() {
     if (Head.empty()) return;
-    Dress(engine::Random::Range(0, static_cast<int>(Head.size())));
+    Dress(engine::Random::Of(engine::Random::Stream::Ui).Range(0, static_cast<int>(Head.size())));
 }
 
 bool RandomSprite::HasLook(int look) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tumblekin {
 namespace {
@@ -32,11 +33,16 @@ void SparkleEffectInstantiator::Spawn() {
     if (!sparkles || !sparkles->IsReady()) return;
     engine::GameObject* sparkle = engine::Instantiate(*sparkles, &transform());
     if (!sparkle) return;
-    const engine::Vec3 centre = transform().position();
-    const engine::Vec2 offset = engine::Random::InsideUnitCircle() * kSpawnRadius;
-    sparkle->transform().SetPosition({centre.x + offset.x, centre.y + offset.y, centre.z});
+    const engine::Vec2 offset = engine::Random::Of(engine::Random::Stream::Ui).InsideUnitCircle() * kSpawnRadius;
+    // On a reward screen the sparkle is laid out by its rectangle, in the screen's units.
+    if (auto* rect = sparkle->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(offset);
+    } else {
+        const engine::Vec3 centre = transform().position();
+        sparkle->transform().SetPosition({centre.x + offset.x, centre.y + offset.y, centre.z});
+    }
     sparkle->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    const float size = engine::Random::Range(kMinSize, kMaxSize);
+    const float size = engine::Random::Of(engine::Random::Stream::Ui).Range(kMinSize, kMaxSize);
     if (gameObject().activeInHierarchy()) StartCoroutine(Twinkle(sparkle, size));
 }
 

@@ -13,6 +13,7 @@
 #include "services/InappReviewManager.h"
 #include "services/VelmoAnalysisManager.h"
 #include "state/StoreKeys.h"
+#include "state/SaturatingCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ void AdController::Awake() {
     instance = this;
     if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&gameObject());
 
-    engine::Prefs::SetInt(StoreKeys::GameSession, engine::Prefs::GetInt(StoreKeys::GameSession, 0) + 1);
+    engine::Prefs::SetInt(StoreKeys::GameSession, SaturatingCounter::Add(engine::Prefs::GetInt(StoreKeys::GameSession, 0), 1));
 
     IAdNetwork& network = Network();
     PassPrivacyMetaData();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/LineFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,14 +49,15 @@ void AppendLine(const std::string& line) {
     SinkState& state = State();
     std::filesystem::path path = AnalyticsSinks::FilePath();
     if (path.empty()) return;
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!file) {
-        if (!state.reportedWriteFailure)
-            engine::Log::Error("Analytics: cannot append to " + path.string() + "; events stay in memory");
-        state.reportedWriteFailure = true;
+    std::string error;
+    if (engine::LineFile::Append(path, line, error)) {
+        if (state.reportedWriteFailure) engine::Log::Info("Analytics: " + path.string() + " takes events again");
+        state.reportedWriteFailure = false;
         return;
     }
-    file << line << '\n';
+    // Once per run of failures: a full disk must not flood the log with one line per event.
+    if (!state.reportedWriteFailure) engine::Log::Error("Analytics: " + error + "; events stay in memory");
+    state.reportedWriteFailure = true;
 }
 
 }  // namespace

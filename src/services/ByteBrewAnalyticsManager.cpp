@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "services/AnalyticsSinks.h"
 #include "state/StoreKeys.h"
+#include "state/SaturatingCounter.h"
 
 #include <cmath>
 #include <ctime>
@@ -71,7 +72,7 @@ void ByteBrewAnalyticsManager::Awake() {
         return;
     }
     instance = this;
-    engine::Prefs::SetInt(StoreKeys::ByteBrewConstant, engine::Prefs::GetInt(StoreKeys::ByteBrewConstant, 0) + 1);
+    engine::Prefs::SetInt(StoreKeys::ByteBrewConstant, SaturatingCounter::Add(engine::Prefs::GetInt(StoreKeys::ByteBrewConstant, 0), 1));
     engine::Prefs::Save();
     if (shouldDoInitilization) AnalyticsSinks::SetSecondServiceStarted(true);
     if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&gameObject());

@@ -16,8 +16,7 @@ struct FirebaseRemoteData;
 // Callbacks that receive an entry after its value was fetched.
 using RemoteEvent = GameEvent<const FirebaseRemoteData&>;
 
-// One entry of the remote settings list. Its name is matched against the fetched keys:
-// a fetched key that occurs anywhere in the name sets the entry.
+// One entry of the remote settings list. A fetched key with exactly its name sets the entry.
 struct FirebaseRemoteData {
     std::string name;
     DataType type = DataType::BOOLEAN;

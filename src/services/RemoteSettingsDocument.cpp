@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/BoundedJson.h"
+
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,21 @@ namespace Tumblekin {
 namespace {
 
 using nlohmann::ordered_json;
+
+// A settings table is flat; its JSON values (advert settings) nest a few levels at most.
+constexpr int kMaxDepth = 32;
+
+std::optional<ordered_json> ParseDocument(std::string_view jsonText, std::string_view source, std::string& error) {
+    if (jsonText.size() > RemoteSettingsDocument::kMaxDocumentBytes) {
+        error = std::string(source) + ": larger than " + std::to_string(RemoteSettingsDocument::kMaxDocumentBytes) +
+                " bytes";
+        return std::nullopt;
+    }
+    std::string problem;
+    std::optional<ordered_json> document = engine::BoundedJson::Parse<ordered_json>(jsonText, problem, kMaxDepth);
+    if (!document) error = std::string(source) + ": not valid JSON (" + problem + ")";
+    return document;
+}
 
 RemoteConfigValue ValueOf(const ordered_json& value) {
     using Kind = RemoteConfigValue::Kind;
@@ -31,11 +48,9 @@ std::optional<DataType> DataTypeFromName(const std::string& name) {
 
 std::optional<RemoteValueTable> RemoteSettingsDocument::ParseTable(std::string_view jsonText, std::string_view source,
                                                                    std::string& error) {
-    ordered_json document = ordered_json::parse(jsonText, nullptr, false);
-    if (document.is_discarded()) {
-        error = std::string(source) + ": not valid JSON";
-        return std::nullopt;
-    }
+    std::optional<ordered_json> parsed = ParseDocument(jsonText, source, error);
+    if (!parsed) return std::nullopt;
+    const ordered_json& document = *parsed;
     if (!document.is_object()) {
         error = std::string(source) + ": remote settings must be a JSON object of key to value";
         return std::nullopt;
@@ -49,11 +64,9 @@ std::optional<std::vector<FirebaseRemoteData>> RemoteSettingsDocument::ParseDefa
                                                                                      std::string_view source,
                                                                                      std::string& error) {
     std::string origin(source);
-    ordered_json document = ordered_json::parse(jsonText, nullptr, false);
-    if (document.is_discarded()) {
-        error = origin + ": not valid JSON";
-        return std::nullopt;
-    }
+    std::optional<ordered_json> parsed = ParseDocument(jsonText, source, error);
+    if (!parsed) return std::nullopt;
+    const ordered_json& document = *parsed;
     auto entries = document.is_object() ? document.find("entries") : document.end();
     if (!document.is_object() || entries == document.end() || !entries->is_array()) {
         error = origin + ": expected an object with a list \"entries\"";

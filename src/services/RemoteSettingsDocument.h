@@ -17,6 +17,9 @@ class RemoteSettingsDocument {
 public:
     RemoteSettingsDocument() = delete;
 
+    // A settings table is a few hundred bytes; anything near this size is not one.
+    static constexpr size_t kMaxDocumentBytes = 1024 * 1024;
+
     // `source` names the document in errors; on failure `error` says what was wrong and where.
     static std::optional<RemoteValueTable> ParseTable(std::string_view jsonText, std::string_view source,
                                                       std::string& error);

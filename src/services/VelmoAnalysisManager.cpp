@@ -1,6 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "services/VelmoAnalysisManager.h"
 
+#include "engine/assets/AssetValidators.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +28,24 @@ const engine::ComponentRegistration<VelmoAnalysisManager> kVelmoAnalysisManager(
         .Field("dontDestroyOnLoad", &VelmoAnalysisManager::dontDestroyOnLoad);
 });
 
+// The bundled defaults are content: --check-assets reads them as the game does, so an entry
+// whose default does not fit its type is reported instead of silently dropped at start-up.
+const bool kDefaultsCheck = [] {
+    engine::AssetValidators::Register(
+        "remote-settings/defaults.json", [](const std::filesystem::path& file, std::vector<std::string>& errors) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (!RemoteSettingsDocument::ParseDefaults(text.str(), engine::Assets::DisplayPath(file), error))
+                errors.push_back(error);
+        });
+    return true;
+}();
+
 constexpr float kFetchTimeoutSeconds = 10.0f;
+// How long the game waits for a local settings file before it goes on without it.
+constexpr float kLocalAnswerSeconds = 0.25f;
 
 std::string& RemoteSource() {
     static std::string source;
@@ -177,13 +195,22 @@ void VelmoAnalysisManager::FetchFireBase() {
     else FetchFromFile(source);
 }
 
+// The file is read on the worker thread: a source that is a pipe or a device must not stall the
+// game. An ordinary file answers at once and is applied before this returns, as at every start.
 void VelmoAnalysisManager::FetchFromFile(const std::string& path) {
-    std::string text;
-    if (!ReadFile(path, text)) {
-        OnFetchAnswered("", path, "remote settings file " + path + " cannot be read");
-        return;
-    }
-    OnFetchAnswered(text, path, "");
+    fetchPending_ = true;
+    engine::Handle<VelmoAnalysisManager> self(this);
+    engine::HttpClient::ReadFile(path, kFetchTimeoutSeconds, [self, path](const engine::HttpResponse& response) {
+        VelmoAnalysisManager* manager = self.Get();
+        if (!manager) return;
+        manager->fetchPending_ = false;
+        if (!response.ok) {
+            manager->OnFetchAnswered("", path, "remote settings file " + response.error);
+            return;
+        }
+        manager->OnFetchAnswered(response.body, path, "");
+    });
+    if (engine::HttpClient::WaitUntilIdle(kLocalAnswerSeconds)) engine::HttpClient::DeliverCompleted();
 }
 
 void VelmoAnalysisManager::FetchFromUrl(const std::string& url) {
@@ -231,13 +258,9 @@ void VelmoAnalysisManager::FetchFailed(const std::string& reason) {
 
 void VelmoAnalysisManager::ApplyFetchedValues(const RemoteValueTable& values) {
     for (const auto& [key, value] : values) {
-        if (key.empty()) {
-            // An empty key is part of every name and would overwrite the whole list.
-            engine::Log::Warning("Remote setting with an empty key ignored");
-            continue;
-        }
         for (auto& entry : remote_Data) {
-            if (entry.name.find(key) == std::string::npos) continue;
+            // Exact names: a short key such as "a" must not set every entry whose name contains it.
+            if (entry.name != key) continue;
             std::string error;
             if (!RemoteSettingsDocument::Assign(entry, value, error)) {
                 engine::Log::Warning("Remote setting \"" + key + "\" not applied to \"" + entry.name + "\": " + error);

@@ -18,6 +18,7 @@
 #include "shop/NoticeSpawner.h"
 #include "shop/PlayerPreview.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -239,6 +240,15 @@ void CustomBuyMenu::RestartRandomDice() {
 
 void CustomBuyMenu::HideRandomDice() { Show(RandomDice, false); }
 
+void CustomBuyMenu::RestoreChosenColor() const {
+    const int count = static_cast<int>(colors.size());
+    int chosen = CustomConstants::playerColorSelected;
+    if (chosen == 0 && count > 1) chosen = engine::Random::Range(1, count);
+    if (chosen < 1 || chosen >= count) return;
+    if (const CustomColorCustomization* card = colors[static_cast<size_t>(chosen)].Get())
+        CustomConstants::skinColorPlayer = card->color;
+}
+
 std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
     return [self = engine::Handle<CustomBuyMenu>(this), action] {
         if (CustomBuyMenu* menu = self.Get()) (menu->*action)();
@@ -246,7 +256,7 @@ std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
 }
 
 void CustomBuyMenu::ChangeCash(int amount) {
-    CustomConstants::cash += amount;
+    CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, amount);
     engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = CustomGameManager::Existing()) manager->UpdateCash();
 }

@@ -109,6 +109,10 @@ public:
     void RestartRandomDice();
     void HideRandomDice();
 
+    // The store keeps which colour card is chosen, the cards keep the colours: at start the
+    // player's fighter gets the chosen card's colour back ("Random" draws one, as its click does).
+    void RestoreChosenColor() const;
+
 private:
     template <class Card> static std::vector<CustomizationCard*> Eligible(const std::vector<engine::Handle<Card>>& list);
     template <class Card> static void UnlockOneOf(const std::vector<engine::Handle<Card>>& list);

@@ -15,6 +15,7 @@
 #include "shop/NoticeSpawner.h"
 #include "shop/PlayerPreview.h"
 #include "state/CustomConstants.h"
+#include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -96,7 +97,7 @@ void CustomizationCard::ShowPriceBadge() const {
 }
 
 void CustomizationCard::ShowAdsProgress() const {
-    SetText(AdsRemainingTxt, std::to_string(tempOriginalCost_ - cost) + "/" + std::to_string(tempOriginalCost_));
+    SetText(AdsRemainingTxt, std::to_string(int64_t(tempOriginalCost_) - cost) + "/" + std::to_string(tempOriginalCost_));
 }
 
 void CustomizationCard::InitializeCard() {
@@ -123,7 +124,7 @@ void CustomizationCard::OnClickSpendCoins() {
         NoticeSpawner::Spawn(NoticeSpawner::kNotEnoughCoins);
         return;
     }
-    CustomConstants::cash -= cost;
+    CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, -int64_t(cost));
     engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = Manager()) manager->UpdateCash();
     UnlockCard();

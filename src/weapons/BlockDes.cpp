@@ -47,7 +47,7 @@ void BlockDes::OnCollisionEnter2D(engine::Collision2D& collision) {
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = {Hp, Hp, Hp, 1.0f};
     if (!Block) return;
     const std::shared_ptr<engine::AudioClip>* clips[] = {&CoupArme1, &CoupArme2, &CoupArme3};
-    EffectObjects::PlaySound(source.Get(), *clips[engine::Random::Range(0, 3)], Hp);
+    EffectObjects::PlaySound(source.Get(), *clips[engine::Random::Of(engine::Random::Stream::Audio).Range(0, 3)], Hp);
 }
 
 }  // namespace Tumblekin

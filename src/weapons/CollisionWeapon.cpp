@@ -204,7 +204,7 @@ void CollisionWeapon::ShowImpact(engine::Vec2 point) {
 void CollisionWeapon::PlayOneOf(const std::shared_ptr<engine::AudioClip>& a,
                                 const std::shared_ptr<engine::AudioClip>& b,
                                 const std::shared_ptr<engine::AudioClip>& c) {
-    const int k = engine::Random::Range(0, 3);
+    const int k = engine::Random::Of(engine::Random::Stream::Audio).Range(0, 3);
     EffectObjects::PlaySound(source.Get(), k == 0 ? a : k == 1 ? b : c);
 }
 

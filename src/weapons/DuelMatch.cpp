@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "fighters/Player.h"
 #include "fighters/RightJoystick.h"
 #include "match/CustomGameManager.h"
+#include "weapons/EpeDoublePlayer.h"
 
 namespace Tumblekin {
 namespace {
@@ -28,7 +30,8 @@ const engine::ComponentRegistration<DuelMatch> kDuelMatch("DuelMatch", [](auto& 
         .Field("prompt", &DuelMatch::prompt)
         .Field("leftStickArea", &DuelMatch::leftStickArea)
         .Field("rightJoystick", &DuelMatch::rightJoystick)
-        .Field("damagePerStrength", &DuelMatch::damagePerStrength);
+        .Field("damagePerStrength", &DuelMatch::damagePerStrength)
+        .Field("strikeRecoverySeconds", &DuelMatch::strikeRecoverySeconds);
 });
 
 const bool kDuelActions = [] {
@@ -109,18 +112,27 @@ void DuelMatch::StartFight() {
     fightStarted = true;
     ShowObject(prompt, false);
     ShowHealth();
+    ArmSwords();
+}
+
+void DuelMatch::ArmSwords() const {
+    for (const Player* fighter : {blueFighter.Get(), redFighter.Get()})
+        if (fighter)
+            for (EpeDoublePlayer* sword : fighter->GetComponentsInChildren<EpeDoublePlayer>(true)) sword->Activate();
+}
+
+bool DuelMatch::Recovering(int side) const {
+    return engine::Time::time() - lastStrikeAt_[side - 1] < strikeRecoverySeconds;
 }
 
 void DuelMatch::OnStrike(const Player* fighter, float strength) {
     if (!fightStarted || winner != 0 || !fighter || strength <= 0.0f) return;
-    const float damage = strength * damagePerStrength;
-    if (fighter == blueFighter.Get()) {
-        blueHp = std::max(0.0f, blueHp - damage);
-        if (blueHp <= 0.0f) Defeat(1);
-    } else if (fighter == redFighter.Get()) {
-        redHp = std::max(0.0f, redHp - damage);
-        if (redHp <= 0.0f) Defeat(2);
-    }
+    const int side = fighter == blueFighter.Get() ? 1 : fighter == redFighter.Get() ? 2 : 0;
+    if (side == 0 || Recovering(side)) return;
+    lastStrikeAt_[side - 1] = engine::Time::time();
+    float& hp = side == 1 ? blueHp : redHp;
+    hp = std::max(0.0f, hp - strength * damagePerStrength);
+    if (hp <= 0.0f) Defeat(side);
     ShowHealth();
 }
 

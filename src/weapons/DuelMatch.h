@@ -33,6 +33,9 @@ public:
     engine::Handle<RightJoystick> rightJoystick;
     // Health taken per unit of strike strength.
     float damagePerStrength = 0.012f;
+    // After a strike counts, the struck fighter takes no more for this long: a blade dragged
+    // through a whole figure scores once, not once per limb it passes.
+    float strikeRecoverySeconds = 0.5f;
 
     float blueHp = 1.0f;
     float redHp = 1.0f;
@@ -60,7 +63,11 @@ private:
     void Defeat(int loserSide);
     void ShowHealth() const;
 
+    void ArmSwords() const;
+    bool Recovering(int side) const;
+
     engine::Handle<RightJoystick> menuStick_;
+    double lastStrikeAt_[2] = {-1e9, -1e9};
     bool managerTaken_ = false;
 };
 

@@ -34,7 +34,8 @@ engine::Vec2 StickAim(engine::Vec3 input) { return input.xy(); }
 
 }  // namespace
 
-// The duel sword charges only in a duel; outside one it hangs idle.
+// The duel sword charges only in a duel; outside one it hangs idle. The duel switches it on when
+// the fight starts, so neither side has a full bar waiting before anyone has touched a stick.
 void EpeDoublePlayer::Start() {
     WeaponBase::Start();
     if (!rbSword) rbSword = rb;
@@ -43,7 +44,18 @@ void EpeDoublePlayer::Start() {
         thigh1_ = fighter->Thigh1;
         thigh2_ = fighter->Thigh2;
     }
-    if (active) ScheduleCharge(kFirstChargeSeconds);
+    if (active) StartCharging();
+}
+
+void EpeDoublePlayer::Activate() {
+    active = true;
+    StartCharging();
+}
+
+void EpeDoublePlayer::StartCharging() {
+    if (charging_) return;
+    charging_ = true;
+    ScheduleCharge(kFirstChargeSeconds);
 }
 
 void EpeDoublePlayer::FixedUpdate() {

@@ -25,6 +25,8 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    // The duel's first touch hands both swords to their players: from here they move and charge.
+    void Activate();
     void OnCollisionEnter2D(engine::Collision2D& collision2D) override;
 
     // The strength of a strike at relative speed r on a part with this tag (before the impact
@@ -41,10 +43,13 @@ protected:
     void StartPowerHit() override;
 
 private:
+    void StartCharging();
     void MoveOwnBody();
     void Strike(const std::string& tag, engine::Collision2D& collision2D, engine::Vec2 point, float r);
     bool ShowImpactAt(engine::Vec2 point);
     void ReportStrike(engine::Collision2D& collision2D, float strength);
+
+    bool charging_ = false;
 };
 
 }  // namespace Tumblekin

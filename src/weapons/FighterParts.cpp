@@ -38,8 +38,19 @@ void FighterParts::ClearFootFlag(engine::Rigidbody2D& body) {
     if (Pied* foot = body.GetComponent<Pied>()) foot->haut = false;
 }
 
-void FighterParts::MoveAll(const std::vector<engine::Rigidbody2D*>& bodies, engine::Vec2 point) {
-    for (engine::Rigidbody2D* body : bodies) body->SetPosition(point);
+void FighterParts::MoveAll(const std::vector<engine::Rigidbody2D*>& bodies, const engine::Rigidbody2D& reference,
+                          engine::Vec2 point) {
+    const engine::Vec2 shift = point - reference.position();
+    std::vector<engine::Vec2> starts;
+    for (engine::Rigidbody2D* body : bodies) starts.push_back(body->position());
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->SetPosition(starts[i] + shift);
+}
+
+const engine::Rigidbody2D* FighterParts::Centre(engine::GameObject& fighter,
+                                                const std::vector<engine::Rigidbody2D*>& bodies) {
+    if (Player* player = fighter.GetComponent<Player>())
+        if (const engine::Rigidbody2D* torso = player->Torso2.Get()) return torso;
+    return bodies.empty() ? nullptr : bodies.front();
 }
 
 }  // namespace Tumblekin

@@ -31,8 +31,12 @@ public:
     static bool IsTeleportable(const engine::GameObject& object);
     // A foot that is moved away loses its standing flag.
     static void ClearFootFlag(engine::Rigidbody2D& body);
-    // Moves every listed body to the same point at once.
-    static void MoveAll(const std::vector<engine::Rigidbody2D*>& bodies, engine::Vec2 point);
+    // Moves every listed body at once so that `reference` lands on `point` and the others keep
+    // their places around it: a fighter sent away arrives whole, with every hinge still closed.
+    static void MoveAll(const std::vector<engine::Rigidbody2D*>& bodies, const engine::Rigidbody2D& reference,
+                        engine::Vec2 point);
+    // The body a whole fighter is moved by: its lower torso, or the first listed body.
+    static const engine::Rigidbody2D* Centre(engine::GameObject& fighter, const std::vector<engine::Rigidbody2D*>& bodies);
 };
 
 }  // namespace Tumblekin

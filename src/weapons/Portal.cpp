@@ -107,14 +107,17 @@ void Portal::SendFighter(engine::GameObject& part) {
     engine::GameObject* fighter = FighterParts::FighterOf(part);
     ParentStick = fighter;
     FighterParts::SetShapes(*fighter, false, "transparent");
-    const engine::Vec2 exit = Exit();
-    for (engine::Rigidbody2D* body : FighterParts::Bodies(*fighter)) {
+    const std::vector<engine::Rigidbody2D*> bodies = FighterParts::Bodies(*fighter);
+    for (engine::Rigidbody2D* body : bodies) {
         FighterParts::ClearFootFlag(*body);
         body->AddConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
-        body->SetPosition(exit);
         EffectObjects::PlaySound(source.Get(), PowerAbility1);
         TimeUndoRotation = kPassThroughSteps;
     }
+    // The part that stepped in comes out at the exit; the rest of the figure keeps its shape.
+    const engine::Rigidbody2D* entering = part.GetComponent<engine::Rigidbody2D>();
+    if (!entering) entering = FighterParts::Centre(*fighter, bodies);
+    if (entering) FighterParts::MoveAll(bodies, *entering, Exit());
 }
 
 }  // namespace Tumblekin

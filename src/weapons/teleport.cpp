@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/DestroyInTime.h"
+#include "weapons/FighterParts.h"
 
 namespace Tumblekin {
 namespace {
@@ -38,8 +39,11 @@ void teleport::FixedUpdate() {
     }
     if (time == kMoveAt) {
         const engine::Vec2 target = transform().position().xy() + DistanceToTeleport / 10.0f;
+        std::vector<engine::Rigidbody2D*> bodies;
         for (engine::Rigidbody2D* body : fighter->GetComponentsInChildren<engine::Rigidbody2D>(true))
-            if (IsFighterPart(*body)) body->SetPosition(target);
+            if (IsFighterPart(*body)) bodies.push_back(body);
+        if (const engine::Rigidbody2D* centre = FighterParts::Centre(*fighter, bodies))
+            FighterParts::MoveAll(bodies, *centre, target);
     }
     if (time >= kArriveFrom) {
         for (engine::Rigidbody2D* body : fighter->GetComponentsInChildren<engine::Rigidbody2D>(true))

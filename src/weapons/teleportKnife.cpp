@@ -40,8 +40,11 @@ void teleportKnife::FixedUpdate() {
     if (time == 1) FighterParts::SetShapes(*fighter, false, "", NotTheSlice);
     if (time == kMoveAt) {
         const engine::Vec2 target = transform().position().xy() + DistanceToTeleport * 0.5f;
+        std::vector<engine::Rigidbody2D*> bodies;
         for (engine::Rigidbody2D* body : fighter->GetComponentsInChildren<engine::Rigidbody2D>(true))
-            if (NotTheSlice(*body)) body->SetPosition(target);
+            if (NotTheSlice(*body)) bodies.push_back(body);
+        if (const engine::Rigidbody2D* centre = FighterParts::Centre(*fighter, bodies))
+            FighterParts::MoveAll(bodies, *centre, target);
     }
     if (time < kArriveFrom) return;
     FighterParts::SetShapes(*fighter, true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -133,8 +136,85 @@ TEST_F(AppTest, CheckAssetsOnACopyWithOneBrokenFileNamesFileObjectAndField) {
         << err_.str();
 }
 
+struct ContentBreakage {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;  // on a copy of the shipped content
+    const char* report;                                       // in the check's report
+};
+
+void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+}
+
+class CheckAssetsBreakageTest : public AppTest, public ::testing::WithParamInterface<ContentBreakage> {};
+
+// Each of these once passed the check (or aborted it) and then failed in the game.
+TEST_P(CheckAssetsBreakageTest, BrokenShippedContentFailsTheCheckNamingTheFile) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    GetParam().apply(copy.Path());
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1) << err_.str();
+    EXPECT_NE(err_.str().find(GetParam().report), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str().find("is sound"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breakages, CheckAssetsBreakageTest,
+    ::testing::Values(
+        ContentBreakage{"LayersFileOfTheWrongShape",
+                        [](const auto& root) { std::ofstream(root / "physics/layers.json") << R"({ "layers": 5 })"; },
+                        "layers.json"},
+        ContentBreakage{"RemoteDefaultOfTheWrongType",
+                        [](const auto& root) {
+                            Replace(root / "remote-settings/defaults.json", R"("default": 10)", R"("default": "ten")");
+                        },
+                        "remote-settings/defaults.json: entries[3].default"},
+        ContentBreakage{"SceneThatIsAFolder",
+                        [](const auto& root) { std::filesystem::create_directory(root / "scenes/Extra.json"); },
+                        "scenes/Extra.json: is a folder, not a content file"},
+        ContentBreakage{"NumberBeyondDouble",
+                        [](const auto& root) {
+                            Replace(root / "remote-settings/defaults.json", R"("default": 10)", R"("default": 1e999)");
+                        },
+                        "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppTest, CheckAssetsPassesOnSoundContent) {
     EXPECT_EQ(Run({"--check-assets", "--assets", content_.Path().string()}), 0) << err_.str();
+}
+
+// The shipped content, plus one scene for this program's own frame counter: placed in a scene the
+// game opens (here through --scene), every registered type is in use.
+TEST_F(AppTest, CheckAssetsPassesOnTheShippedContent) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "scenes/Counter.json")
+        << R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })";
+    EXPECT_EQ(Run({"--check-assets", "--scene", "Counter", "--assets", copy.Path().string()}), 0) << err_.str();
+}
+
+// A component type is in the game only when content the game opens places it: a scene that no
+// start, no other content and no code names (a test fixture) does not count.
+TEST_F(AppTest, CheckAssetsNamesEveryComponentTypeTheGameNeverPlaces) {
+    Folder copy;
+    std::filesystem::copy(TUMBLEKIN_ASSETS_DIR, copy.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "scenes/Counter.json")
+        << R"({ "objects": [ { "name": "Counter", "components": [ { "type": "FrameCounter" } ] } ] })";
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1);
+    EXPECT_NE(err_.str().find("component type \"FrameCounter\": registered, but no scene or template of the game places "
+                              "it and no code adds it"),
+              std::string::npos)
+        << err_.str();
+
+    // The start scene emptied: the advert facade it alone carries is named as well.
+    std::ofstream(copy.Path() / "scenes/Consent.json") << R"({ "objects": [ ] })";
+    EXPECT_EQ(Run({"--check-assets", "--assets", copy.Path().string()}), 1);
+    EXPECT_NE(err_.str().find("component type \"AdController\""), std::string::npos) << err_.str();
 }
 
 }  // namespace

@@ -102,6 +102,46 @@ TEST_F(ArenaSetup, BossModeFightsTheRotatingBossAndMovesTheWeaponOnInMemory) {
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 5);
 }
 
+struct SavedIndexCase {
+    const char* name;
+    std::string_view key;
+    int value;
+    bool bossMode;
+    const char* warning;
+};
+
+class SavedIndexOutOfRange : public ArenaSetup, public ::testing::WithParamInterface<SavedIndexCase> {};
+
+// An edited save once left the match without a player fighter, a weapon or a boss, so it could
+// never end. A valid choice stands in, and the log says which saved value was ignored.
+TEST_P(SavedIndexOutOfRange, FallsBackToAValidChoiceWithAWarning) {
+    const SavedIndexCase& c = GetParam();
+    Store(c.key, c.value);
+    Store(StoreKeys::PlayerLevel, 7);
+    Boot();
+    engine::LogCapture log;
+    StartMatch(c.bossMode ? &M::StartBossMode : &M::StartGameTwoPlayers);
+    ASSERT_NE(Arena()->Player1.Get(), nullptr) << "the player has a fighter";
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u) << "there is an opponent to beat";
+    if (c.bossMode) {
+        EXPECT_EQ(&Arena()->activeStickmanEnemies[0]->gameObject(), Arena()->Enemies[1].Get());
+    }
+    EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+    DefeatAllEnemies();
+    EXPECT_TRUE(Manager()->isGameOver) << "the match can be won";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, SavedIndexOutOfRange,
+    ::testing::Values(
+        SavedIndexCase{"CharacterBelow", StoreKeys::PremiumSkinPlayer, -1, false, "the saved character -1"},
+        SavedIndexCase{"CharacterAbove", StoreKeys::PremiumSkinPlayer, 2147483647, false, "the saved character 2147483647"},
+        SavedIndexCase{"WeaponBelow", StoreKeys::WeaponPlayer, -1, false, "the saved weapon -1"},
+        SavedIndexCase{"WeaponAbove", StoreKeys::WeaponPlayer, 2147483647, false, "the saved weapon 2147483647"},
+        SavedIndexCase{"BossBelow", StoreKeys::BossCount, -1, true, "the saved boss -1"},
+        SavedIndexCase{"BossAbove", StoreKeys::BossCount, 2147483647, true, "the saved boss 2147483647"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ArenaSetup, AnExhaustedMapSequenceStartsOverAtTheFirstMap) {
     Store(StoreKeys::MapSequence, 99);  // past the end of the duel list
     Boot();
@@ -125,6 +165,51 @@ TEST_F(ArenaSetup, EachModeBuildsAMapFromItsOwnList) {
         ASSERT_TRUE(Arena() && Arena()->activeMap) << map;
         EXPECT_EQ(Arena()->activeMap->name, map);
     }
+}
+
+// The chooser's index is picked on whichever list the menu showed (the duel's is the longest); the
+// fault this guards: choosing the duel's last map left the brawls and the boss mode without ground.
+TEST_F(ArenaSetup, AMapChosenOnAnyListBuildsAMapInEveryMode) {
+    const std::pair<void (M::*)(), const char*> modes[] = {{&M::StartGameTwoPlayers, "TwoPlayerMode"},
+                                                           {&M::StartGameThreePlayers, "ThreePlayerMode"},
+                                                           {&M::StartGameFourPlayers, "FourPlayerMode"},
+                                                           {&M::StartBossMode, "BossMode"}};
+    for (int chosen = 0; chosen <= 4; ++chosen) {
+        SetUp();
+        Store(StoreKeys::PlayerLevel, 40);
+        Store(StoreKeys::CurrentMap, chosen);
+        Boot();
+        for (auto [entry, mode] : modes) {
+            StartMatch(entry);
+            ASSERT_TRUE(Arena() && Arena()->activeMap) << mode << " with map " << chosen << " has no ground";
+            EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::CurrentMap), chosen) << "the choice itself is kept";
+        }
+        TearDown();
+    }
+}
+
+TEST(MapChoice, SurvivalRunsTakeTurnsOverTheSurvivalModesMaps) {
+    struct Case { int index, length, run, built; };
+    const Case cases[] = {{0, 4, 1, 0}, {0, 4, 2, 3}, {0, 4, 3, 0}, {0, 5, 3, 4}, {0, 3, 2, 0}, {1, 4, 2, 1}, {2, 4, 2, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameBegin::SurvivalMapIndex(c.index, c.length, c.run), c.built) << c.index << " run " << c.run;
+}
+
+TEST_F(ArenaSetup, TheQuarryIsTheSurvivalModesSecondRun) {
+    Store(StoreKeys::PlayerLevel, 10);
+    Store(StoreKeys::LevelCountSurvival, 2);
+    Boot();
+    StartMatch(&M::StartSurvival);
+    ASSERT_TRUE(Arena() && Arena()->activeMap);
+    EXPECT_EQ(Arena()->activeMap->name, "SurvivalQuarry");
+}
+
+TEST(MapChoice, AnIndexPastAListStandsForOneOfItsMaps) {
+    struct Case { int chosen, length, built; };
+    const Case cases[] = {{0, 4, 0}, {3, 4, 3}, {4, 4, 1}, {5, 4, 2}, {7, 4, 1},
+                          {4, 5, 4}, {2, 1, 0}, {0, 0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameBegin::MapIndexInList(c.chosen, c.length), c.built) << c.chosen << " of " << c.length;
 }
 
 }  // namespace

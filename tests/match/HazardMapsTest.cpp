@@ -76,7 +76,7 @@ TEST_P(HazardMap, HasGroundWallsAndDefeatZonesThatTheHealthBarCanSwitchOff) {
     EXPECT_EQ(errors, "");
 
     bool groundUnderSpawns = false;
-    int walls = 0;
+    int walls = 0, ceilings = 0;
     for (auto* shape : map->GetComponentsInChildren<engine::Collider2D>()) {
         const engine::GameObject& object = shape->gameObject();
         if (object.CompareTag("sol") && object.layer() == 10 && !shape->isTrigger) {
@@ -84,13 +84,16 @@ TEST_P(HazardMap, HasGroundWallsAndDefeatZonesThatTheHealthBarCanSwitchOff) {
             // The fighters are placed at x = -7, 7 and 12, just above y = 0.
             if (box.Contains({7.0f, -0.2f}) || box.Contains({-7.0f, -0.2f})) groundUnderSpawns = true;
         }
-        if (object.CompareTag("mur") && object.layer() == 10) {
+        if (object.CompareTag("mur") && object.layer() == 10 && shape->bounds().width > shape->bounds().height) {
+            ++ceilings;  // keeps held jumps inside the arena
+        } else if (object.CompareTag("mur") && object.layer() == 10) {
             EXPECT_NEAR(std::abs(object.transform().position().x), GetParam().wallX, 1e-3f);
             ++walls;
         }
     }
     EXPECT_TRUE(groundUnderSpawns);
     EXPECT_EQ(walls, 2);
+    EXPECT_EQ(ceilings, 1);
 
     const auto zones = map->GetComponentsInChildren<endgame>();
     ASSERT_FALSE(zones.empty()) << "a hazard map has something lethal";

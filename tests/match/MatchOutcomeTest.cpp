@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "match/MatchSceneFixture.h"
@@ -13,6 +15,23 @@ using C = CustomConstants;
 using M = CustomGameManager;
 
 class MatchOutcome : public MatchScene {};
+
+// A save edited to the top of every counter: a win must not wrap coins, level or ladder into
+// negative numbers on disk.
+TEST_F(MatchOutcome, AWinOnCountersAtTheTopKeepsThemAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int32_t>::max();
+    for (auto key : {StoreKeys::Cash, StoreKeys::PlayerLevel, StoreKeys::LevelCount, StoreKeys::LevelCount2P,
+                     StoreKeys::MapSequence})
+        Store(key, kTop);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    Manager()->StartGamePlay();
+    DefeatAllEnemies();
+    ASSERT_TRUE(Manager()->isGameOver);
+    for (auto key : {StoreKeys::Cash, StoreKeys::PlayerLevel, StoreKeys::LevelCount, StoreKeys::LevelCount2P})
+        EXPECT_EQ(engine::Prefs::GetInt(key), kTop) << key;
+    EXPECT_EQ(C::cash, kTop);
+}
 
 TEST_F(MatchOutcome, ADuelWinPaysAdvancesTheLadderAndStoresIt) {
     Boot();

@@ -13,6 +13,7 @@
 #include "match/MatchSceneFixture.h"
 #include "match/SurvivalAttacker.h"
 #include "match/SurvivalManager.h"
+#include "engine/assets/Template.h"
 
 namespace Tumblekin {
 namespace {
@@ -46,6 +47,12 @@ protected:
         ASSERT_EQ(Manager()->currentGameMode, GetParam().mode);
         ASSERT_NE(SurvivalManager::instance.Get(), nullptr) << "the survival map brings the kill counter";
         ASSERT_FALSE(Spawners().empty()) << "the survival map brings its attackers";
+        // The hopping heads die on their first touch and are counted by their own tests
+        // (SurvivalCourseTest); here only the armed fighters are followed.
+        for (Createrrain* spawner : Spawners())
+            if (spawner->bloc && spawner->bloc->name().find("ZombieHead") != std::string::npos)
+                engine::Destroy(&spawner->gameObject());
+        Frames(1);
         cashBefore_ = C::cash;
         mapStart_ = engine::Time::time();
     }

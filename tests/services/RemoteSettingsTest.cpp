@@ -1,10 +1,18 @@
 #include "ServicesFixture.h"
 
+#include "engine/platform/HttpClient.h"
 #include "services/RemoteHandler.h"
 #include "services/RemoteSettingsDocument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 namespace Tumblekin::testing {
 namespace {
@@ -32,32 +40,38 @@ TEST_F(RemoteSettingsTest, BundledDefaultsHoldTheFivePositionsTheGameReads) {
     EXPECT_TRUE(VelmoAnalysisManager::RemoteBoolean(VelmoAnalysisManager::kRewardedAllowed, false));
 }
 
-struct SubstringCase {
+struct KeyCase {
     const char* name;
     RemoteValueTable table;
     bool expected;
 };
 
-class RemoteSubstringTest : public RemoteSettingsTest, public ::testing::WithParamInterface<SubstringCase> {};
+class RemoteKeyTest : public RemoteSettingsTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(RemoteSubstringTest, AnEntryTakesEveryKeyItsNameContainsAndTheLaterKeyWins) {
+// A server's key sets only the entry of exactly that name: a short key such as "a" once set
+// every entry whose name contained it.
+TEST_P(RemoteKeyTest, AnEntryTakesOnlyTheKeyWithItsExactName) {
     VelmoAnalysisManager* analytics = StartedAnalytics();
-    analytics->remote_Data[1].DefaultValue_Boolean = !GetParam().expected;
+    std::vector<FirebaseRemoteData> before = analytics->remote_Data;
+    analytics->remote_Data[1].DefaultValue_Boolean = true;
     analytics->ApplyFetchedValues(GetParam().table);
     EXPECT_EQ(analytics->remote_Data[1].DefaultValue_Boolean, GetParam().expected);
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(analytics->remote_Data[i].DefaultValue_Boolean, before[i].DefaultValue_Boolean) << i;
+        EXPECT_EQ(analytics->remote_Data[i].DefaultValue_Number, before[i].DefaultValue_Number) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, RemoteSubstringTest,
-    ::testing::Values(SubstringCase{"PartOfTheName", {{"rewarded_ads", {Kind::Boolean, "false"}}}, false},
-                      SubstringCase{"FullNameLast",
-                                    {{"rewarded_ads", {Kind::Boolean, "false"}},
-                                     {"show_rewarded_ads", {Kind::Boolean, "true"}}},
-                                    true},
-                      SubstringCase{"PartLast",
-                                    {{"show_rewarded_ads", {Kind::Boolean, "true"}},
-                                     {"rewarded_ads", {Kind::Boolean, "false"}}},
-                                    false}),
+    Keys, RemoteKeyTest,
+    ::testing::Values(KeyCase{"PartOfTheName", {{"rewarded_ads", {Kind::Boolean, "false"}}}, true},
+                      KeyCase{"OneLetter", {{"a", {Kind::Boolean, "false"}}, {"", {Kind::Boolean, "false"}}}, true},
+                      KeyCase{"FullName", {{"show_rewarded_ads", {Kind::Boolean, "false"}}}, false},
+                      KeyCase{"FullNameTwiceTheLaterWins",
+                              {{"show_rewarded_ads", {Kind::Boolean, "false"}},
+                               {"show_rewarded_ads", {Kind::Boolean, "true"}}},
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteSettingsTest, NumberEntryTruncatesTheFetchedValue) {
@@ -135,6 +149,91 @@ TEST_F(RemoteSettingsTest, RemoteAppOpenSwitchIsStoredNegated) {
     EXPECT_EQ(engine::Prefs::GetInt("OpenAdOnStart", -1), 1);
     analytics->ApplyFetchedValues({{"show_app_open_ads", {Kind::Boolean, "true"}}});
     EXPECT_EQ(engine::Prefs::GetInt("OpenAdOnStart", -1), 0);
+}
+
+struct HostileSourceCase {
+    const char* name;
+    std::function<std::string()> makeSource;  // the source's path
+    const char* reason;                       // in the logged failure
+};
+
+class HostileSourceTest : public RemoteSettingsTest, public ::testing::WithParamInterface<HostileSourceCase> {};
+
+// A source that never ends or never stops must neither stall the game nor fill its memory:
+// the game goes on with its defaults and the fetch fails with the reason.
+TEST_P(HostileSourceTest, GameGoesOnWithTheDefaultsAndTheFetchFailsWithTheReason) {
+    const std::string source = GetParam().makeSource();
+    VelmoAnalysisManager::SetRemoteSettingsSource(source);
+    VelmoAnalysisManager* analytics = StartedAnalytics();
+    int answers = 0;
+    analytics->OnRemoteConfigInitialized.Add([&] { ++answers; });
+    engine::LogCapture log;
+    analytics->FetchFireBase();
+    for (int frame = 0; frame < 600 && answers == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::HttpClient::DeliverCompleted();
+        RunFor(0.02);
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(log.Contains(source)) << "the failure names the source";
+    EXPECT_TRUE(log.Contains(GetParam().reason));
+    EXPECT_EQ(analytics->remote_Data[3].DefaultValue_Number, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, HostileSourceTest,
+    ::testing::Values(HostileSourceCase{"EndlessDevice", [] { return std::string("/dev/zero"); }, "larger than the limit"},
+                      HostileSourceCase{"Folder", [] { return std::filesystem::temp_directory_path().string(); },
+                                        "is a folder"},
+                      HostileSourceCase{"PipeWithoutWriter",
+                                        [] {
+                                            auto path = std::filesystem::path(TUMBLEKIN_BINARY_DIR) / "remote-fifo";
+                                            std::filesystem::remove(path);
+                                            mkfifo(path.c_str(), 0600);
+                                            return path.string();
+                                        },
+                                        "not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A writer that keeps the pipe open and sends nothing: the frame goes on while the read waits.
+TEST_F(RemoteSettingsTest, APipeThatNeverFinishesDoesNotStallTheFrame) {
+    const auto path = std::filesystem::path(TUMBLEKIN_BINARY_DIR) / "remote-fifo-held";
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    VelmoAnalysisManager::SetRemoteSettingsSource(path.string());
+    VelmoAnalysisManager* analytics = StartedAnalytics();
+    int answers = 0;
+    analytics->OnRemoteConfigInitialized.Add([&] { ++answers; });
+    analytics->FetchFireBase();
+    RunFor(1.0);
+    EXPECT_EQ(answers, 0) << "still waiting for the pipe, and the frames ran";
+    const std::string document = R"({"interstitial_ad_delay": 3})";
+    ASSERT_EQ(write(writer, document.data(), document.size()), static_cast<ssize_t>(document.size()));
+    close(writer);
+    for (int frame = 0; frame < 600 && answers == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::HttpClient::DeliverCompleted();
+        RunFor(0.02);
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(analytics->remote_Data[3].DefaultValue_Number, 3);
+}
+
+TEST(RemoteSettingsDocumentTest, DeeplyNestedOrHugeDocumentsAreRefusedWithTheReason) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const std::string deepValue = "{\"ads\": " + deep + "}";
+    const std::string huge = "{\"a\": \"" + std::string(RemoteSettingsDocument::kMaxDocumentBytes, 'x') + "\"}";
+    for (const std::string* text : {&deep, &deepValue, &huge}) {
+        std::string error;
+        EXPECT_FALSE(RemoteSettingsDocument::ParseTable(*text, "server", error));
+        EXPECT_FALSE(RemoteSettingsDocument::ParseDefaults(*text, "server", error));
+        EXPECT_EQ(error.rfind("server: ", 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(RemoteSettingsDocument::ParseTable("{\"n\": 1e999}", "server", error));
+    EXPECT_NE(error.find("server: not valid JSON"), std::string::npos) << error;
 }
 
 TEST(RemoteSettingsDocumentTest, BrokenDefaultsNameTheEntryThatIsWrong) {

@@ -3,10 +3,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/UISystem.h"
 #include "fighters/Player.h"
 #include "match/MatchSceneFixture.h"
 #include "weapons/DuelLauncher.h"
 #include "weapons/DuelMatch.h"
+#include "weapons/EpeDoublePlayer.h"
 
 namespace Tumblekin {
 namespace {
@@ -17,6 +19,7 @@ protected:
     DuelMatch* EnterDuel() {
         engine::Input::Reset();
         engine::Runtime::Get().AddSystem(&input_);
+        engine::Runtime::Get().AddSystem(&ui_);
         Boot();
         DuelLauncher* launcher = engine::FindObjectOfType<DuelLauncher>(true);
         EXPECT_NE(launcher, nullptr) << "the main menu has a DUEL button";
@@ -26,7 +29,14 @@ protected:
         EXPECT_EQ(engine::Runtime::Get().ActiveSceneName(), "Duel");
         return engine::FindObjectOfType<DuelMatch>();
     }
+    void TearDown() override {
+        engine::Runtime::Get().RemoveSystem(&ui_);
+        engine::Runtime::Get().RemoveSystem(&input_);
+        engine::Input::Reset();
+        MatchScene::TearDown();
+    }
     engine::InputSystem input_{engine::InputSystem::Source::Headless};
+    engine::UISystem ui_;
 };
 
 struct DefeatCase {
@@ -67,6 +77,46 @@ TEST_F(DuelScene, BackLeavesForTheMainMenuWithTheMenuShown) {
     EXPECT_FALSE(Manager()->gameStarted);
     EXPECT_TRUE(Shown(Manager()->mainMenu));
     EXPECT_TRUE(Manager()->transform().GetChild(0)->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace Tumblekin
+
+namespace Tumblekin {
+namespace {
+
+// Waiting before the first touch used to leave both duel swords fully charged, and one held key
+// then carried a thrust through the whole other figure, each limb a separate strike: the duel was
+// over about a second after the first key. A moment of one key must not decide it.
+TEST_F(DuelScene, AMomentOfOneHeldKeyNeitherFindsAChargedSwordNorDecidesTheDuel) {
+    DuelMatch* duel = EnterDuel();
+    ASSERT_NE(duel, nullptr);
+    auto* blueSword = duel->blueFighter->GetComponentInChildren<EpeDoublePlayer>(true);
+    ASSERT_NE(blueSword, nullptr);
+    Seconds(6.0);
+    EXPECT_EQ(blueSword->Propulsion, 0.0f) << "no charge before the fight";
+
+    engine::ScriptedInput::PressKey(engine::Key::D);
+    Frames(48);
+    engine::ScriptedInput::ReleaseKey(engine::Key::D);
+    Frames(90);
+    EXPECT_TRUE(duel->fightStarted);
+    EXPECT_EQ(duel->winner, 0);
+    EXPECT_GT(duel->redHp, 0.5f);
+}
+
+// However many parts of a figure one pass of a blade touches, it scores once in the recovery time.
+TEST_F(DuelScene, AStrikeCountsOnceWhileTheStruckFighterRecovers) {
+    DuelMatch* duel = EnterDuel();
+    ASSERT_NE(duel, nullptr);
+    engine::ScriptedInput::SetStickDirection(0, {1.0f, 0.0f});
+    Frames(3);
+    ASSERT_TRUE(duel->fightStarted);
+    for (int part = 0; part < 11; ++part) duel->OnStrike(duel->redFighter.Get(), 10.0f);
+    EXPECT_FLOAT_EQ(duel->redHp, 1.0f - 10.0f * duel->damagePerStrength);
+    Seconds(duel->strikeRecoverySeconds + 0.05);
+    duel->OnStrike(duel->redFighter.Get(), 10.0f);
+    EXPECT_FLOAT_EQ(duel->redHp, 1.0f - 20.0f * duel->damagePerStrength);
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ import sys
 SIDE1_BODY, SIDE2_BODY = 8, 11
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 
+# How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
+# computer fighter's head struck faster than this is knocked out; survival attackers go down at
+# the first fast touch of a weapon anywhere on the core.
+KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 10.0}
+SKIN_PARTS = ("Head", "Torso1", "Torso2")
+HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
+
+
 # Gait and balance tuning shared by every fighter (see the report in the fighters note).
 TUNING = {
     "thighRevSpeed": 400.0,    # degrees per second of the scissor gait
@@ -46,6 +54,7 @@ def look(name, **kw):
         "kind": "enemy",       # human, enemy, boss
         "label": "",
         "accessories": [],
+        "costumes": False,     # wears one of the random costume patterns
     }
     base.update(kw)
     return base
@@ -60,8 +69,8 @@ LOOKS = [
     look("Ninja", side=1, kind="human", body="#202840", skin="#202840", limb=[0.2, 0.66],
          costume=[("box", "Head", [0, 0.05], [0.86, 0.2], "#D02828"),
                   ("box", "Head", [-0.5, 0.1], [0.35, 0.08], "#D02828")]),
-    look("Enemy", body="#D21E1E", skin="#D21E1E"),
-    look("EnemySkins", body="#D21E1E", skin="#D21E1E",
+    look("Enemy", body="#D21E1E", skin="#D21E1E", costumes=True),
+    look("EnemySkins", body="#D21E1E", skin="#D21E1E", costumes=True,
          accessories=[("cap", "#2860D0"), ("glasses", "#101010")]),
     look("BossGiant", kind="boss", scale=1.45, massScale=1.6, body="#6B2B8C", skin="#6B2B8C", torso=[0.46, 0.7],
          costume=[("box", "Head", [0, 0.5], [0.7, 0.14], "#F0C020"),
@@ -172,13 +181,22 @@ def sprite(shape, size, colour, order, flip=False):
     return comp
 
 
+def drawn_size(shape, size):
+    """A limb is drawn half its width past each end, so its round end is centred on the joint it
+    shares with the next part: two parts meeting at a hinge overlap in every pose and the figure
+    never shows a gap at the elbow, knee, hip or waist."""
+    if shape == "circle":
+        return size
+    return [size[0], size[1] + size[0]]
+
+
 def body_part(root, name, tag, layer, position, shape, size, colour, mass, order, extra=None, children=None):
     collider = ({"type": "CircleCollider2D", "radius": rounded(size[0] / 2)} if shape == "circle"
                 else {"type": "BoxCollider2D", "size": rounded(size)})
     comps = [
         {"type": "Rigidbody2D", "mass": rounded(mass), "angularDrag": 0.05, "drag": 0.0},
         collider,
-        sprite("circle" if shape == "circle" else "capsule", size, colour, order),
+        sprite("circle" if shape == "circle" else "capsule", drawn_size(shape, size), colour, order),
     ]
     comps += extra or []
     obj = {"name": name, "tag": tag, "layer": layer, "position": rounded(position), "components": comps}
@@ -193,6 +211,43 @@ def hinge(root, connected, anchor, limits=None):
         comp["useLimits"] = True
         comp["limits"] = {"min": rounded(limits[0]), "max": rounded(limits[1])}
     return comp
+
+
+def skin_part(fighter, root, part):
+    """The hit model's skin on a body part: a weapon striking it stuns both torso balances (the
+    fighter falls and gets up again through its balance); on a computer fighter it can knock the
+    fighter out and its touch hurts the human fighter."""
+    kind = fighter["kind"]
+    knockable = kind in KNOCK_OUT_SPEED and (kind == "survival" or part == "Head")
+    comp = {"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": bool(fighter["paintable"])}
+    comp.update(HIT_SOUNDS)
+    if knockable:
+        comp.update({
+            "AiPart": True, "AIParent": f"{root}/{part}", "ImpactPower": KNOCK_OUT_SPEED[kind],
+            "FollowPlayer1": f"{root}/Torso1", "corpsCode1": f"{root}/Torso1", "corpsCode2": f"{root}/Torso2",
+            "PiedCode1": f"{root}/Foot1", "PiedCode2": f"{root}/Foot2",
+            "JambeCode1": f"{root}/Thigh1", "JambeCode2": f"{root}/Thigh2",
+        })
+    return comp
+
+
+def part_extras(fighter, root, part):
+    """Components every body part carries besides its body, shape and sprite."""
+    extras = []
+    if part in SKIN_PARTS:
+        extras.append(skin_part(fighter, root, part))
+    if part != "Torso2":
+        extras.append({"type": "Articulation"})  # the part hangs from a hinge
+    if fighter["kind"] == "survival":
+        extras.append({"type": "DistanceCorrection"})  # a reused attacker comes back in its spawn pose
+    return extras
+
+
+def spawn_push_out(fighter, torso_width):
+    """A fighter spawned into the ground climbs out of it in its first seconds: the waist's small
+    trigger only meets the ground when the fighter is buried."""
+    return [{"type": "CircleCollider2D", "radius": rounded(torso_width * 0.3), "isTrigger": True},
+            {"type": "PropulseurPosition"}]
 
 
 def face_objects(fighter, r):
@@ -262,12 +317,24 @@ def face_objects(fighter, r):
     return objects, table
 
 
+def nose_object(fighter, root, r):
+    """A small nose on the side of the face the fighter aims at; mirroring the sprite swings it to
+    the other side. It is shown exactly while the head is."""
+    nose = sprite("triangle", [1, 1], "#10101099", 19)
+    nose["points"] = rounded([[0.55 * r, -0.02 * r], [0.8 * r, -0.16 * r], [0.55 * r, -0.3 * r]])
+    return {"name": "Nose", "position": [0.0, 0.0, -0.01],
+            "components": [nose, {"type": "SkinOrientation", "dir": f"{root}/Torso1", "orientation": 1.0},
+                           {"type": "CopieSprite", "SpriteCopie": f"{root}/Head"}]}
+
+
 def costume_objects(fighter, root, limb_positions):
     objects = {}
     for i, (kind, parent, offset, size, colour) in enumerate(fighter["costume"]):
+        # A costume piece is worn: it is shown exactly while the part it sits on is.
         objects.setdefault(parent, []).append({
             "name": f"Costume{i}", "position": rounded(offset + [-0.02]),
-            "components": [sprite(kind if kind in SHAPES else "box", size, colour, 15)]})
+            "components": [sprite(kind if kind in SHAPES else "box", size, colour, 15),
+                           {"type": "CopieSprite", "SpriteCopie": f"{root}/{parent}"}]})
     return objects
 
 
@@ -279,12 +346,100 @@ def accessory_objects(fighter, r):
         else:
             shapes = [("box", [-0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]), ("box", [0.38 * r, 0.2 * r], [0.5 * r, 0.3 * r]),
                       ("box", [0, 0.25 * r], [0.4 * r, 0.08 * r])]
+        # Side-2 accessories: the weapon chooser shows the one numbered as the opponents'
+        # accessory (0, the cap) and leaves the others as the template has them.
         result.append({
-            "name": f"Accessory{i}", "position": [0, 0, -0.03],
-            "components": [{"type": "skinFlipper"}],
+            "name": f"Accessory{i}", "position": [0, 0, -0.03], "active": i != 0,
+            "components": [{"type": "SkinRouge", "num": i, "UnlockNum": i, "Accessible": True},
+                           {"type": "skinFlipper"}],
             "children": [{"name": f"Accessory{i}Part{j}", "position": rounded(off + [0]),
                           "components": [sprite("box", size, colour, 18)]} for j, (_, off, size) in enumerate(shapes)]})
     return result
+
+
+# The head accessories the shop sells (its skin cards, numbered as in the shop's table): the
+# shop draws each on a head 92 units across centred at (0, -10); the player's fighters wear the
+# same parts scaled to their own head. The player's start shows the one whose number is chosen.
+SHOP_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "templates", "shop")
+SHOP_HEAD_RADIUS, SHOP_HEAD_Y = 46.0, -10.0
+ACCESSORY_ORDER = 22  # above the faces (20), below the health bar (30)
+
+
+def shop_skins():
+    sys.dont_write_bytecode = True  # nothing but content goes into the content folder
+    sys.path.insert(0, os.path.normpath(SHOP_DIR))
+    try:
+        import shopgen
+    finally:
+        sys.path.pop(0)
+    return shopgen.SKIN_PICTURES
+
+
+def player_accessory_objects(r):
+    k = r / SHOP_HEAD_RADIUS
+    objects = []
+    for number, (title, parts) in sorted(shop_skins().items()):
+        children = []
+        for i, p in enumerate(parts):
+            comp = {"type": "SpriteRenderer", "shape": p["shape"], "size": rounded([p["w"] * k, p["h"] * k]),
+                    "color": p["color"], "sortingOrder": ACCESSORY_ORDER + min(i, 7)}
+            if p["shape"] == "RoundedBox":
+                radius = p["radius"] if p["radius"] is not None else min(p["w"], p["h"]) * 0.3
+                comp["cornerRadius"] = rounded(radius * k)
+            if p["outline"]:
+                comp["outlineColor"] = p["outline"]
+                comp["outlineWidth"] = rounded(p["width"] * k)
+            part = {"name": f"Part{i}", "position": rounded([p["x"] * k, (p["y"] - SHOP_HEAD_Y) * k, -0.001 * i]),
+                    "components": [comp]}
+            if p["rot"]:
+                part["rotation"] = p["rot"]
+            children.append(part)
+        objects.append({"name": title.replace(" ", ""), "active": False, "position": [0, 0, -0.03],
+                        "components": [{"type": "SkinBleu", "num": number}, {"type": "skinFlipper"}],
+                        "children": children})
+    return objects
+
+
+# Random costumes: each opponent puts on one pattern (tools/costumegen draws them) over its
+# body parts when it starts; the "spots" look also casts a soft shadow. The head keeps its face.
+COSTUME_LOOKS = ["plain", "stripes", "spots", "zigzag"]
+COSTUME_SHADOWS = [0, 0, 1, 0]
+COSTUME_PARTS = [("Head", "Head"), ("Torso1", "Torso1"), ("Torso2", "Torso2"), ("Hand1", "Hand1"),
+                 ("Hand2", "Hand2"), ("Arm1", "Arm1"), ("Arm2", "Arm2"), ("Tigh1", "Thigh1"), ("Tigh2", "Thigh2"),
+                 ("Foot1", "Foot1"), ("Foot2", "Foot2")]
+COSTUME_RENDERER_FIELDS = ["HeadSprite", "Torso1Sprite", "Torso2Sprtie", "Hand1Sprite", "Hand2Sprte", "Arm1Sprite",
+                           "Arm2Sprite", "Tigh1Sprite", "Tigh2Sprite", "Foot1Sprite", "Foot2Sprite"]
+
+
+def dress_in_costumes(root, parts):
+    by_name = {part["name"]: part for part in parts}
+    for _, name in COSTUME_PARTS:
+        part = by_name[name]
+        size = next(c["size"] for c in part["components"] if c["type"] == "SpriteRenderer")
+        order = next(c["sortingOrder"] for c in part["components"] if c["type"] == "SpriteRenderer")
+        inner = rounded([size[0] * 0.7, size[1] * 0.8])
+        part.setdefault("children", []).extend([
+            {"name": "CostumeShadow", "position": [0.05, -0.05, 0.01],
+             "components": [{"type": "SpriteRenderer", "shape": "Image", "size": inner, "color": "#00000040",
+                             "sortingOrder": 0}]},
+            {"name": "Costume", "position": [0, 0, -0.005],
+             "components": [{"type": "SpriteRenderer", "shape": "Image", "size": inner, "color": "#00000059",
+                             "sortingOrder": order}]},
+        ])
+    images = [f"images/costumes/{look}" for look in COSTUME_LOOKS]
+    component = {"type": "RandomSprite", "ShadowsOn": COSTUME_SHADOWS,
+                 "Shadows": [f"{root}/{name}/CostumeShadow" for _, name in COSTUME_PARTS]}
+    for (field, name), renderer in zip(COSTUME_PARTS, COSTUME_RENDERER_FIELDS):
+        component[field] = ["images/costumes/plain"] * len(images) if name == "Head" else images
+        component[renderer] = f"{root}/{name}/Costume"
+    return component
+
+
+# An opponent out of the camera's view shows an arrow on the screen, pointing towards it.
+def off_screen_arrow(fighter):
+    if fighter["side"] != 2:
+        return []
+    return [{"type": "EnemyIndicator", "indicatorTemplate": "templates/ui/EnemyArrow"}]
 
 
 def fighter_template(fighter):
@@ -317,7 +472,11 @@ def fighter_template(fighter):
 
     faces, face_table = face_objects(fighter, r)
     costume = costume_objects(fighter, root, None)
-    head_children = [{"name": "Faces", "children": faces}] + costume.get("Head", []) + accessory_objects(fighter, r)
+    head_children = ([{"name": "Faces", "components": [{"type": "FlipSprite"}], "children": faces},
+                      nose_object(fighter, root, r)]
+                     + costume.get("Head", []) + accessory_objects(fighter, r))
+    if fighter["kind"] == "human":
+        head_children.append({"name": "Accessories", "children": player_accessory_objects(r)})
 
     steering = {
         "type": "PlayerDirection", "speed": speed, "rb": f"{root}/Torso1",
@@ -332,7 +491,7 @@ def fighter_template(fighter):
                   head_children),
         body_part(root, "Torso1", "pointfaible", body_layer, [0, torso1_y], "box", [tw, tl], colour, 1.5 * m, 3,
                   [hinge(root, "Torso2", [0, -tl / 2], [-TUNING["waistLimit"], TUNING["waistLimit"]]),
-                   {"type": "Equilibre"}, steering], costume.get("Torso1", [])),
+                   {"type": "Equilibre"}, steering] + off_screen_arrow(fighter), costume.get("Torso1", [])),
         body_part(root, "Torso2", "pointfaible", body_layer, [0, torso2_y], "box", [tw, tl], colour, 1.5 * m, 3,
                   [{"type": "Equilibre"}]),
     ]
@@ -353,7 +512,16 @@ def fighter_template(fighter):
             body_part(root, f"Hand{i}", "membre", body_layer, [0, hand_y], "box", [lw * 0.9, ll], colour, 0.5 * m,
                       4 if i == 1 else 1, [hinge(root, f"Arm{i}", [0, half])]),
         ]
+    for part in parts:
+        part["components"] += part_extras(fighter, root, part["name"])
+        if part["name"] == "Torso2":
+            part["components"] += spawn_push_out(fighter, tw)
 
+    # The stick figure's visible parts are its skin parts: painted in the colour chosen in the shop.
+    if fighter["paintable"]:
+        for part in parts:
+            part["components"].append({"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": True})
+    costume_dresser = [dress_in_costumes(root, parts)] if fighter["costumes"] else []
     bar = TUNING["barWidth"] * max(1.0, s * 0.8)
     side_colour = "#2F7BFF" if fighter["side"] == 1 else "#FF3B3B"
     hud = {
@@ -430,7 +598,7 @@ def fighter_template(fighter):
     return {"objects": [{
         "name": root, "tag": "Player1" if human else "red",
         "components": [registry, {"type": "CustomPlayerDeathEffect"}, face_controller]
-        + ([{"type": "SurvivalAttacker"}] if survivor else []),
+        + ([{"type": "SurvivalAttacker"}] if survivor else []) + costume_dresser,
         "children": parts + [hud, shield] + children_extra,
     }]}
 

@@ -249,10 +249,27 @@ def arsenal_template(assets):
     return {"objects": [{"name": root, "components": [chooser, {"type": "armurerie"}], "children": children}]}
 
 
+SIDE1_BODY_MASK = 1 << 8
+
+
+def touch_blast(root):
+    """The blast a computer fighter's body sometimes throws at the human fighter it touches: the
+    hit model moves it to the touched point and restarts it; its push shoves the human's bodies."""
+    name = "explosion (2)"
+    return {"name": name, "active": False, "layer": 20, "components": [
+        {"type": "explsionActiveKnockBack", "KnockBack": f"{root}/{name}/RedKnockback2"},
+        {"type": "SpriteRenderer", "shape": "Circle", "size": [1.4, 1.4], "color": "#FF8A65AA", "sortingOrder": 60,
+         "sortingLayer": "Effects"},
+        {"type": "DestroyInTime", "timeToDesactive": 8}],
+        "children": [{"name": "RedKnockback2", "active": False, "layer": 20, "components": [
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
+            {"type": "PointEffector2D", "forceMagnitude": 1000.0, "colliderMask": SIDE1_BODY_MASK}]}]}
+
+
 def effects_manager_template():
     root = "EffectsManager"
     return {"objects": [{"name": root, "components": [{"type": "CustomEffectsManager", "collision": f"{root}/Impact"}],
-                         "children": [impact_effect("Impact", False)]}]}
+                         "children": [impact_effect("Impact", False), touch_blast(root)]}]}
 
 
 def main():

@@ -299,11 +299,15 @@ SKIN_PICTURES = {
     12: ("Bunny ears", [P("Capsule", -20, 62, 24, 70, -10, "#FFC8DD", "#E89AB5", 3),
                         P("Capsule", 20, 62, 24, 70, 10, "#FFC8DD", "#E89AB5", 3),
                         P("Capsule", -20, 62, 10, 50, -10, "#FF8FB1"), P("Capsule", 20, 62, 10, 50, 10, "#FF8FB1")]),
+    13: ("Glasses", [P("RoundedBox", -20, -4, 34, 24, color="#101018", outline="#3C4257", width=3, radius=9),
+                     P("RoundedBox", 20, -4, 34, 24, color="#101018", outline="#3C4257", width=3, radius=9),
+                     P("Box", 0, 0, 10, 5, color="#3C4257"),
+                     P("Box", -26, 2, 10, 5, 30, color=[1, 1, 1, 0.5]), P("Box", 14, 2, 10, 5, 30, color=[1, 1, 1, 0.5])]),
 }
 
 SKIN_PRICES = {1: ("Coins", 100), 2: ("Coins", 600), 3: ("Coins", 250), 4: ("Ads", 2), 5: ("Coins", 400),
                6: ("Coins", 150), 7: ("Ads", 1), 8: ("Coins", 350), 9: ("Coins", 300), 10: ("Ads", 2),
-               11: ("Coins", 200), 12: ("Ads", 3)}
+               11: ("Coins", 200), 12: ("Ads", 3), 13: ("Coins", 120)}
 
 # Entry 1 is the default stick-figure yellow.
 COLORS = {1: ("Yellow", [1, 0.92156863, 0.015686275, 1]), 2: ("Red", "#F94144"), 3: ("Orange", "#F3722C"),
@@ -586,6 +590,9 @@ def build_skins_tab(panel, menu):
         pos, _ = grid_position(i + 1)
         card = make_card(content, str(number), pos, "CustomSkinCustomization", title,
                          draw_parts(HEAD + parts, 0, 0.85, (0, -10)), kind, value)
+        # The card is one of the shop's skins; its picture shows the skin as the fighter wears it.
+        card.add({"type": "skin"})
+        card.children[1].add({"type": "skinPres"})
         cards.append(card.path)
     menu.update({"skinsMenu": tab.path, "noneSkin": none_card.path, "skins": cards})
 

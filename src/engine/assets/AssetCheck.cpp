@@ -14,6 +14,7 @@
 #include "ObjectBuilder.h"
 #include "engine/assets/AssetValidators.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Runtime.h"
 
@@ -55,25 +56,39 @@ void CheckWellFormed(const std::filesystem::path& path, std::vector<std::string>
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, true, true);
-        (void)parsed;
-    } catch (const nlohmann::json::parse_error& error) {
-        std::string what = error.what();
-        size_t bracket = what.find("] ");
-        errors.push_back(Assets::DisplayPath(path) +
-                         ": bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-    }
+    std::string error;
+    if (!BoundedJson::Parse(text.str(), error, BoundedJson::kDefaultMaxDepth, /*allowComments=*/true))
+        errors.push_back(Assets::DisplayPath(path) + ": bad JSON: " + error);
 }
 
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder) {
+// Every entry named like a content file, also folders and pipes so named: the game would try
+// to load them and fail (or wait on a pipe), so the check reports them.
+std::vector<std::filesystem::path> JsonEntries(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+        if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+bool IsRegularFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) return true;
+    errors.push_back(Assets::DisplayPath(file) + (std::filesystem::is_directory(file, error)
+                                                      ? ": is a folder, not a content file"
+                                                      : ": is not a regular file"));
+    return false;
+}
+
+void CheckFile(const std::filesystem::path& file, const std::string& relative, std::vector<std::string>& errors) {
+    if (const AssetValidators::Validator* validator = AssetValidators::Find(relative))
+        (*validator)(file, errors);
+    else if (StartsWith(relative, "scenes/") || StartsWith(relative, "templates/"))
+        CheckSceneOrTemplate(file, relative, errors);
+    else
+        CheckWellFormed(file, errors);
 }
 
 }  // namespace
@@ -87,15 +102,10 @@ int CheckAssets(const std::filesystem::path& assetsDir, std::ostream& report) {
     Assets::SetRoot(assetsDir);
     Assets::ClearCache();
     int faults = 0;
-    for (const std::filesystem::path& file : JsonFiles(assetsDir)) {
+    for (const std::filesystem::path& file : JsonEntries(assetsDir)) {
         const std::string relative = std::filesystem::relative(file, assetsDir, error).generic_string();
         std::vector<std::string> errors;
-        if (const AssetValidators::Validator* validator = AssetValidators::Find(relative))
-            (*validator)(file, errors);
-        else if (StartsWith(relative, "scenes/") || StartsWith(relative, "templates/"))
-            CheckSceneOrTemplate(file, relative, errors);
-        else
-            CheckWellFormed(file, errors);
+        if (IsRegularFile(file, errors)) CheckFile(file, relative, errors);
         for (const std::string& line : errors) report << line << '\n';
         faults += static_cast<int>(errors.size());
     }

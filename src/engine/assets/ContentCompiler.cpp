@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include <fstream>
+#include <optional>
+#include <system_error>
 #include <set>
 #include <sstream>
 
 #include "ContentError.h"
 #include "ValueCompiler.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/LayerNames.h"
 #include "engine/assets/Template.h"
 
@@ -17,6 +20,11 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+
+// Hand-made scenes nest a dozen levels; a file nested far deeper is a mistake or an attack, and
+// every later walk of the object tree (building, copying, destroying) would pay for it in stack.
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxJsonDepth = 4 * kMaxObjectDepth;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",  "tag",        "layer",    "active",
                                                         "position", "rotation", "scale",   "components",
@@ -46,6 +54,11 @@ void OffsetReferences(PreparedObject& object, int offset) {
 
 std::shared_ptr<PreparedFile> ContentCompiler::CompileFile(const std::filesystem::path& file, Kind kind) {
     const std::string display = Assets::DisplayPath(file);
+    // A folder or a pipe under a content name would read as nothing, or block the game forever.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw ContentError(display + ": is a folder, not a content file");
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw ContentError(display + ": is not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(display + ": the file cannot be read");
     std::stringstream text;
@@ -71,17 +84,34 @@ std::string ContentCompiler::ObjectPrefix(const std::string& path) const {
 }
 
 json ContentCompiler::Parse(const std::string& text) const {
-    try {
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& error) {
-        // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
-        std::string what = error.what();
-        size_t bracket = what.find("] ");
-        Fail("bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-    }
+    std::string error;
+    std::optional<json> document = BoundedJson::Parse(text, error, kMaxJsonDepth, /*allowComments=*/true);
+    if (!document) Fail("bad JSON: " + error);
+    return std::move(*document);
+}
+
+int ContentCompiler::DepthOf(int index) const {
+    int depth = 0;
+    for (; index >= 0; index = file_->objects[static_cast<size_t>(index)].parent) ++depth;
+    return depth;
+}
+
+void ContentCompiler::CheckDepth(int index, const std::string& path) const {
+    if (DepthOf(index) > kMaxObjectDepth)
+        Fail("object \"" + path + "\": objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
+             " levels");
 }
 
 std::shared_ptr<PreparedFile> ContentCompiler::Compile(const std::string& text) {
+    try {
+        return CompileDocument(text);
+    } catch (const json::exception& error) {
+        // The checks above read every value by its type first; this is the net under them.
+        Fail("unreadable value: " + BoundedJson::Describe(error));
+    }
+}
+
+std::shared_ptr<PreparedFile> ContentCompiler::CompileDocument(const std::string& text) {
     const json document = Parse(text);
     if (!document.is_object()) Fail("a content file is an object { \"objects\": [ ... ] }");
     for (const auto& [key, value] : document.items())
@@ -133,6 +163,7 @@ void ContentCompiler::CompilePlainObject(const json& json, int parent, const std
     object.parent = parent;
     object.path = path;
     file_->objects.push_back(std::move(object));
+    CheckDepth(index, path);
     ApplyObjectKeys(json, file_->objects[index], path);
     CompileComponents(json, index, path);
     CompileChildren(json, index, path);
@@ -172,6 +203,7 @@ void ContentCompiler::CompileInstance(const json& json, int parent, const std::s
         if (k == 0) copy.name = instanceName;
         OffsetReferences(copy, base);
         file_->objects.push_back(std::move(copy));
+        CheckDepth(static_cast<int>(file_->objects.size()) - 1, file_->objects.back().path);
     }
     ApplyObjectKeys(json, file_->objects[base], instancePath);
     if (json.contains("overrides")) ApplyOverrides(json["overrides"], base, instancePath, templateName);
@@ -212,9 +244,9 @@ void ContentCompiler::ApplyObjectKeys(const json& json, PreparedObject& object, 
         object.position = Vec3(xyz[0], xyz[1], xyz[2]);
     }
     if (json.contains("rotation")) {
-        if (!json["rotation"].is_number())
-            values.Fail("rotation", "expected degrees (a number), got " + ValueCompiler::Describe(json["rotation"]));
-        object.rotation = json["rotation"].get<float>();
+        if (!ValueCompiler::ReadFloat(json["rotation"], object.rotation))
+            values.Fail("rotation", "expected degrees (a number within the float range), got " +
+                                        ValueCompiler::Describe(json["rotation"]));
     }
     if (json.contains("scale")) {
         float xyz[3] = {1.0f, 1.0f, 1.0f};

@@ -26,6 +26,9 @@ public:
 private:
     ContentCompiler(std::string displayName, Kind kind);
     std::shared_ptr<PreparedFile> Compile(const std::string& text);
+    std::shared_ptr<PreparedFile> CompileDocument(const std::string& text);
+    int DepthOf(int index) const;
+    void CheckDepth(int index, const std::string& path) const;
     nlohmann::json Parse(const std::string& text) const;
     void CompileObject(const nlohmann::json& json, int parent, const std::string& parentPath, const std::string& label);
     void CompilePlainObject(const nlohmann::json& json, int parent, const std::string& path);

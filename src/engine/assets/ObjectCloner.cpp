@@ -31,7 +31,8 @@ GameObject* ObjectCloner::CopyObject(const GameObject& original, Transform* pare
     copy->transform().SetLocalScale(from.localScale());
     for (const auto& component : original.Components()) {
         if (component.get() == &from || component->IsDestroying()) continue;
-        const ComponentTypeInfo* type = ComponentRegistry::Get().Find(std::type_index(typeid(*component)));
+        const Component& live = *component;
+        const ComponentTypeInfo* type = ComponentRegistry::Get().Find(std::type_index(typeid(live)));
         if (!type) {
             // Only registered types can be rebuilt; say so once per type rather than every copy.
             static std::set<std::string> reported;

@@ -53,12 +53,19 @@ std::string ValueCompiler::Describe(const json& value) {
     }
 }
 
+bool ValueCompiler::ReadFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    // A double beyond the float range would turn into infinity and poison the physics.
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= double(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
 bool ValueCompiler::ReadNumbers(const json& value, size_t minCount, size_t maxCount, float* out) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
+    for (size_t i = 0; i < value.size(); ++i)
+        if (!ReadFloat(value[i], out[i])) return false;
     return true;
 }
 
@@ -81,7 +88,7 @@ PreparedValue ValueCompiler::Compile(const json& value, const TypeInfo& type, co
         case FieldKind::Int: return CompileInt(value, type, fieldPath);
         case FieldKind::Float:
             if (!value.is_number()) Expected(fieldPath, "float", value);
-            prepared.real = value.get<float>();
+            if (!ReadFloat(value, prepared.real)) Fail(fieldPath, "number " + value.dump() + " is out of range for float");
             return prepared;
         case FieldKind::String:
             if (!value.is_string()) Expected(fieldPath, "text", value);

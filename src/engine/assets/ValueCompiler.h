@@ -20,6 +20,8 @@ public:
     [[noreturn]] void Fail(const std::string& fieldPath, const std::string& message) const;
 
     // Reads [x, y] or [x, y, z] (count between minCount and maxCount); false when it is not one.
+    // A number that fits a float; false for other values and for numbers beyond the float range.
+    static bool ReadFloat(const nlohmann::json& value, float& out);
     static bool ReadNumbers(const nlohmann::json& json, size_t minCount, size_t maxCount, float* out);
     // How a JSON value is named in messages: `text "abc"`, `number 1.5`, `a list`.
     static std::string Describe(const nlohmann::json& json);

@@ -16,13 +16,18 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!gameObject_ || !awake_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enableCalled_) {
-        enableCalled_ = true;
+        SetEnableCalled(true);
         OnEnable();
         Runtime::Get().ComponentActivityChanged(this);
     } else if (!enabled && enableCalled_) {
-        enableCalled_ = false;
+        SetEnableCalled(false);
         OnDisable();
     }
+}
+
+void Component::SetEnableCalled(bool called) {
+    enableCalled_ = called;
+    if (listed_ != (called && started_)) Runtime::Get().RefreshListing(this);
 }
 
 void Component::Invoke(std::function<void()> action, float delaySeconds) {

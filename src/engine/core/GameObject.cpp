@@ -9,6 +9,8 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform->awake_ = true;
+    transform->typeId_ = ComponentType::IdOf<Transform>();
+    transform->frameHooks_ = Component::FrameHooksOf<Transform>();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -53,7 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
     raw->Awake();
     raw->OnHierarchyActiveChanged(true);
     if (raw->enabled_ && !raw->enableCalled_ && activeInHierarchy_) {
-        raw->enableCalled_ = true;
+        raw->SetEnableCalled(true);
         raw->OnEnable();
     }
     Runtime::Get().ComponentActivityChanged(raw);
@@ -102,7 +104,7 @@ void GameObject::RunActivationHooks() {
         }
         c->OnHierarchyActiveChanged(true);
         if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_) {
-            c->enableCalled_ = true;
+            c->SetEnableCalled(true);
             c->OnEnable();
         }
         Runtime::Get().ComponentActivityChanged(c);
@@ -115,7 +117,7 @@ void GameObject::RunDeactivationHooks() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i].get();
         if (c->enableCalled_) {
-            c->enableCalled_ = false;
+            c->SetEnableCalled(false);
             c->OnDisable();
         }
         c->OnHierarchyActiveChanged(false);

@@ -1,79 +1,51 @@
 #include "engine/core/Random.h"
 
-#include <cmath>
+#include <array>
 
 namespace engine {
 
-uint64_t Random::state_[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
 uint64_t Random::seed_ = 0;
 
 namespace {
-uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+constexpr size_t kSideStreams = 4;
+
+// Each side stream starts from the seed mixed with its own constant, so two
+// streams never walk the same sequence.
+uint64_t SideSeed(uint64_t seed, size_t stream) { return seed ^ (0xD1B54A32D192ED03ull * (stream + 1)); }
+
+std::array<RandomStream, kSideStreams>& SideStreams() {
+    static std::array<RandomStream, kSideStreams> streams = [] {
+        std::array<RandomStream, kSideStreams> fresh;
+        for (size_t i = 0; i < kSideStreams; ++i) fresh[i].Seed(SideSeed(0, i));
+        return fresh;
+    }();
+    return streams;
 }
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
+
+RandomStream& Random::Game() {
+    static RandomStream game(0);
+    return game;
+}
 
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
-    uint64_t x = seed;
-    for (auto& word : state_) word = SplitMix(x);
+    Game().Seed(seed);
+    for (size_t i = 0; i < kSideStreams; ++i) SideStreams()[i].Seed(SideSeed(seed, i));
 }
 
 uint64_t Random::CurrentSeed() { return seed_; }
 
-// xoshiro256**
-uint64_t Random::NextBits() {
-    uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
-}
+RandomStream& Random::Of(Stream stream) { return SideStreams()[static_cast<size_t>(stream)]; }
+uint64_t Random::GameStateDigest() { return Game().StateDigest(); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Rejection keeps every value equally likely.
-    uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t bits;
-    do bits = NextBits();
-    while (bits >= limit);
-    return static_cast<int>(minInclusive + static_cast<int64_t>(bits % span));
-}
-
-float Random::Value() {
-    // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-    return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
-}
-
-float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
-}
-
-Vec2 Random::InsideUnitCircle() {
-    while (true) {
-        Vec2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (p.SqrLength() <= 1.0f) return p;
-    }
-}
-
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
-    }
-}
-
-Vec2 Random::OnUnitCircle() { return Vec2::FromAngle(Range(0.0f, 360.0f)); }
-
-Color Random::ColorHSV() { return {Value(), Value(), Value(), 1.0f}; }
+uint64_t Random::NextBits() { return Game().NextBits(); }
+int Random::Range(int minInclusive, int maxExclusive) { return Game().Range(minInclusive, maxExclusive); }
+float Random::Value() { return Game().Value(); }
+float Random::Range(float minInclusive, float maxInclusive) { return Game().Range(minInclusive, maxInclusive); }
+Vec2 Random::InsideUnitCircle() { return Game().InsideUnitCircle(); }
+Vec3 Random::InsideUnitSphere() { return Game().InsideUnitSphere(); }
+Vec2 Random::OnUnitCircle() { return Game().OnUnitCircle(); }
+Color Random::ColorHSV() { return Game().ColorHSV(); }
 
 }  // namespace engine

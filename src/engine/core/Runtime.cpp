@@ -59,7 +59,8 @@ void Runtime::Reset() {
     r.routines_.clear();
     r.destroys_.clear();
     r.pendingStart_.clear();
-    r.components_.clear();
+    for (HookList& list : r.hookLists_) list = HookList{};
+    r.roots_.clear();
     r.objectList_.clear();
     r.objects_.clear();  // tokens cleared by the destructors
     r.systems_.clear();
@@ -85,8 +86,10 @@ GameObject* Runtime::NewObject(std::string name, Transform* parent, bool constru
         raw->transform_->dirty_ = true;
     }
     raw->activeInHierarchy_ = !raw->constructing_ && (!parent || parent->gameObject().activeInHierarchy_);
+    raw->sequence_ = ++objectSequence_;
     objects_.push_back(std::move(object));
     objectList_.push_back(raw);
+    if (!parent) roots_.push_back(raw);
     return raw;
 }
 
@@ -121,12 +124,82 @@ void Runtime::FinishConstruction(GameObject& root) {
         if (object->activeInHierarchy_) object->RunActivationHooks();
 }
 
-void Runtime::RegisterComponent(Component* component) {
-    components_.push_back(component);
-}
+void Runtime::RegisterComponent(Component* component) { component->sequence_ = ++componentSequence_; }
 
 void Runtime::ComponentActivityChanged(Component* component) {
     if (!component->started_ && component->enabled_) pendingStart_.push_back(component);
+}
+
+void Runtime::RefreshListing(Component* component) {
+    const bool live = component->enableCalled_ && component->started_ && component->sequence_ > 0;
+    if (live == component->listed_) return;
+    component->listed_ = live;
+    for (int hook = 0; hook < kHookCount; ++hook) {
+        if (!(component->frameHooks_ & (1 << hook))) continue;
+        if (live)
+            InsertEntry(hookLists_[hook], component);
+        else
+            RemoveEntry(hookLists_[hook], component);
+    }
+}
+
+void Runtime::Unlist(Component* component) {
+    if (!component->listed_) return;
+    component->listed_ = false;
+    for (int hook = 0; hook < kHookCount; ++hook)
+        if (component->frameHooks_ & (1 << hook)) RemoveEntry(hookLists_[hook], component);
+}
+
+namespace {
+template <class Entries> auto EntryAt(Entries& entries, long sequence) {
+    return std::lower_bound(entries.begin(), entries.end(), sequence,
+                            [](const auto& entry, long s) { return entry.sequence < s; });
+}
+}  // namespace
+
+void Runtime::InsertEntry(HookList& list, Component* component) {
+    auto& entries = list.entries;
+    auto at = EntryAt(entries, component->sequence_);
+    if (at != entries.end() && at->sequence == component->sequence_) {
+        at->component = component;  // back in the hole it left during this pass
+        return;
+    }
+    const size_t index = static_cast<size_t>(at - entries.begin());
+    entries.insert(at, HookEntry{component->sequence_, component});
+    // Registered before the one being called: its turn in this pass is over, as it always was.
+    if (list.running && index <= list.cursor) ++list.cursor;
+}
+
+void Runtime::RemoveEntry(HookList& list, Component* component) {
+    auto& entries = list.entries;
+    auto at = EntryAt(entries, component->sequence_);
+    if (at == entries.end() || at->sequence != component->sequence_) return;
+    if (list.running) {
+        at->component = nullptr;
+        list.holes = true;
+    } else {
+        entries.erase(at);
+    }
+}
+
+size_t Runtime::ListedCount(Component::FrameHook hook) const {
+    for (int i = 0; i < kHookCount; ++i)
+        if (hook == (1 << i)) {
+            size_t count = 0;
+            for (const HookEntry& entry : hookLists_[i].entries) count += entry.component != nullptr;
+            return count;
+        }
+    return 0;
+}
+
+void Runtime::ParentChanged(GameObject* object) {
+    if (!object->inScene_ || object->IsDestroying()) return;
+    const bool isRoot = object->ParentObject() == nullptr;
+    auto at = std::lower_bound(roots_.begin(), roots_.end(), object->sequence_,
+                               [](const GameObject* root, long s) { return root->sequence_ < s; });
+    const bool listed = at != roots_.end() && *at == object;
+    if (isRoot && !listed) roots_.insert(at, object);
+    if (!isRoot && listed) roots_.erase(at);
 }
 
 void Runtime::Destroy(GameObject* object, float delaySeconds) {
@@ -140,7 +213,7 @@ void Runtime::Destroy(GameObject* object, float delaySeconds) {
 
 void Runtime::Destroy(Component* component, float delaySeconds) {
     if (!component) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (component->As<Transform>()) {
         Log::Error("a transform cannot be removed from its object; destroy the object instead");
         return;
     }
@@ -185,7 +258,7 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         StopRoutinesOfObject(o);
         for (auto& c : o->components_) {
             if (c->enableCalled_) {
-                c->enableCalled_ = false;
+                c->SetEnableCalled(false);
                 c->OnDisable();
             }
         }
@@ -211,15 +284,15 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         doomed.insert(o);
         for (auto& c : o->components_) {
             c->ClearToken();
+            Unlist(c.get());
             doomed.insert(c.get());
         }
         o->ClearToken();
     }
     auto isDoomed = [&doomed](const void* p) { return p && doomed.count(p) > 0; };
-    std::replace_if(components_.begin(), components_.end(), isDoomed, static_cast<Component*>(nullptr));
     std::replace_if(pendingStart_.begin(), pendingStart_.end(), isDoomed, static_cast<Component*>(nullptr));
-    componentsDirty_ = true;
     objectList_.erase(std::remove_if(objectList_.begin(), objectList_.end(), isDoomed), objectList_.end());
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), isDoomed), roots_.end());
     // Free the objects themselves, children before parents do not matter: links are gone.
     std::vector<std::unique_ptr<GameObject>> freed;
     auto split = std::stable_partition(objects_.begin(), objects_.end(),
@@ -233,16 +306,15 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
 void Runtime::DestroyComponentNow(Component* component) {
     GameObject& object = component->gameObject();
     if (component->enableCalled_) {
-        component->enableCalled_ = false;
+        component->SetEnableCalled(false);
         component->OnDisable();
     }
     if (component->awake_) component->OnDestroy();
     component->OnHierarchyActiveChanged(false);
     StopRoutines(component);
     component->ClearToken();
-    std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
+    Unlist(component);
     std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
-    componentsDirty_ = true;
     auto& list = object.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
                list.end());
@@ -269,18 +341,12 @@ void Runtime::ProcessDestroys(bool frameEnd) {
     DestroyTrees(objects);
 }
 
-void Runtime::CompactComponents() {
-    if (!componentsDirty_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    componentsDirty_ = false;
-}
-
 GameObject* Runtime::Find(std::string_view name) const {
     size_t slash = name.find('/');
     if (slash != std::string_view::npos) {
         std::string_view rootName = name.substr(0, slash);
-        for (GameObject* object : objectList_) {
-            if (object->ParentObject() || object->name != rootName || object->IsDestroying()) continue;
+        for (GameObject* object : roots_) {
+            if (object->name != rootName || object->IsDestroying()) continue;
             if (Transform* found = object->transform().Find(name.substr(slash + 1)))
                 if (found->gameObject().activeInHierarchy()) return &found->gameObject();
         }
@@ -304,23 +370,25 @@ std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) c
     return result;
 }
 
-std::vector<GameObject*> Runtime::RootObjects() const {
-    std::vector<GameObject*> roots;
-    for (GameObject* object : objectList_)
-        if (!object->ParentObject()) roots.push_back(object);
-    return roots;
-}
-
 // ---------------------------------------------------------------- frame loop
 
-template <class Hook> void Runtime::ForEachLiveBehaviour(Hook hook) {
-    // Components added during the pass wait for the next one.
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+// Components added during the pass have not started yet, so they wait for the next one.
+template <class Hook> void Runtime::RunHook(HookList& list, Hook hook) {
+    const bool outerRunning = list.running;
+    const size_t outerCursor = list.cursor;
+    list.running = true;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+        Component* c = list.entries[list.cursor].component;
         if (!c || !c->enableCalled_ || !c->started_) continue;
         hook(c);
     }
+    list.running = outerRunning;
+    list.cursor = outerCursor;
+    if (list.running || !list.holes) return;
+    list.holes = false;
+    auto& entries = list.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const HookEntry& e) { return !e.component; }),
+                  entries.end());
 }
 
 void Runtime::RunStarts() {
@@ -330,19 +398,20 @@ void Runtime::RunStarts() {
         for (Component* c : batch) {
             if (!c || c->started_ || !c->enableCalled_ || c->IsDestroying()) continue;
             c->started_ = true;
+            RefreshListing(c);
             c->Start();
         }
     }
 }
 
 void Runtime::RunFixedUpdates() {
-    ForEachLiveBehaviour([](Component* c) { c->FixedUpdate(); });
+    RunHook(hookLists_[0], [](Component* c) { c->FixedUpdate(); });
 }
 void Runtime::RunUpdates() {
-    ForEachLiveBehaviour([](Component* c) { c->Update(); });
+    RunHook(hookLists_[1], [](Component* c) { c->Update(); });
 }
 void Runtime::RunLateUpdates() {
-    ForEachLiveBehaviour([](Component* c) { c->LateUpdate(); });
+    RunHook(hookLists_[2], [](Component* c) { c->LateUpdate(); });
 }
 
 void Runtime::FixedStep() {
@@ -388,7 +457,6 @@ void Runtime::Frame(double realDeltaSeconds) {
     for (EngineSystem* system : systems_) system->Render();
     ProcessDestroys(true);
     ProcessSceneLoad();
-    CompactComponents();
     for (EngineSystem* system : systems_) system->EndFrame();
 }
 
@@ -556,14 +624,13 @@ void Runtime::AdvanceAsyncLoads() {
 void Runtime::UnloadScene() {
     for (EngineSystem* system : systems_) system->BeforeSceneUnload();
     std::vector<GameObject*> doomed;
-    for (GameObject* object : objectList_)
-        if (!object->ParentObject() && !object->keptAcrossLoads_) doomed.push_back(object);
+    for (GameObject* object : roots_)
+        if (!object->keptAcrossLoads_) doomed.push_back(object);
     DestroyTrees(doomed);
     // Pending delayed destroys of unloaded objects are void now; those of kept objects stay.
     destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                    [](const PendingDestroy& p) { return !p.object.Get() && !p.component.Get(); }),
                     destroys_.end());
-    CompactComponents();
 }
 
 bool Runtime::LoadSceneNow(const std::string& name) {

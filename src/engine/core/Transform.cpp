@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -125,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     GameObject& object = gameObject();
+    Runtime::Get().ParentChanged(&object);
     if (object.inScene_ && !object.constructing_)
         object.RefreshActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "VirtualStick.h"
 #include "engine/input/Input.h"
 

@@ -1,7 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include "InputRecorder.h"
-#include "InputReplayer.h"
 #include "InputState.h"
 #include "SdlInputSource.h"
 #include "engine/core/Log.h"
@@ -35,9 +33,9 @@ Vec2 Pick(Vec2 scripted, Vec2 keys, Vec2 pad) {
 
 struct InputSystem::Impl {
     std::unique_ptr<SdlInputSource> sdl;
-    InputRecorder recorder;
-    InputReplayer replayer;
-    long recordedFrames = 0;
+    FrameObserver observer;
+    FrameFeed feed;
+    std::vector<Key> keysWhileFed;
 
     std::vector<InputEvent> DriveSticks(InputState& state) const {
         Vec2 pads[2] = {{}, {}};
@@ -62,14 +60,16 @@ void InputSystem::BeginFrame() {
     InputState& state = InputState::Get();
     state.BeginFrameFlags();
     InputEvents::ClearFrameEvents();
-    const bool replaying = impl_->replayer.isActive();
-    if (impl_->sdl) impl_->sdl->Poll(state, !replaying);
+    const bool fed = static_cast<bool>(impl_->feed);
+    impl_->keysWhileFed.clear();
+    if (impl_->sdl) impl_->sdl->Poll(state, !fed, &impl_->keysWhileFed);
 
     state.StartBatch();
     std::vector<InputEvent> fresh;
-    if (replaying) {
+    if (fed) {
+        // The recorded events already hold what the sticks did.
         state.DiscardQueued();
-        fresh = impl_->replayer.NextFrame();
+        fresh = impl_->feed();
         state.ApplyEvents(fresh);
     } else {
         fresh = state.TakeQueued();
@@ -78,27 +78,18 @@ void InputSystem::BeginFrame() {
         state.ApplyEvents(stickEvents);
         fresh.insert(fresh.end(), stickEvents.begin(), stickEvents.end());
     }
-    if (impl_->recorder.isOpen()) impl_->recorder.WriteFrame(impl_->recordedFrames++, fresh);
+    if (impl_->observer) impl_->observer(fresh);
     state.BuildTouches();
 }
 
-bool InputSystem::StartRecording(const std::filesystem::path& file) {
-    impl_->recordedFrames = 0;
-    return impl_->recorder.Open(file);
+void InputSystem::SetFrameObserver(FrameObserver observer) { impl_->observer = std::move(observer); }
+void InputSystem::SetFrameFeed(FrameFeed feed) { impl_->feed = std::move(feed); }
+void InputSystem::PollWindow() {
+    impl_->keysWhileFed.clear();
+    if (impl_->sdl) impl_->sdl->Poll(InputState::Get(), !impl_->feed, &impl_->keysWhileFed);
 }
 
-void InputSystem::StopRecording() { impl_->recorder.Close(); }
-
-bool InputSystem::StartReplay(const std::filesystem::path& file) {
-    std::string error;
-    if (!impl_->replayer.Load(file, error)) {
-        Log::Error(error);
-        return false;
-    }
-    return true;
-}
-
-bool InputSystem::isReplaying() const { return impl_->replayer.isActive(); }
-bool InputSystem::isRecording() const { return impl_->recorder.isOpen(); }
+bool InputSystem::isFed() const { return static_cast<bool>(impl_->feed); }
+const std::vector<Key>& InputSystem::KeysPressedWhileFed() const { return impl_->keysWhileFed; }
 
 }  // namespace engine

@@ -81,19 +81,31 @@ SdlInputSource::~SdlInputSource() {
     if (initialized_) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInputSource::Poll(InputState& state, bool feedInput) {
+void SdlInputSource::Poll(InputState& state, bool feedInput, std::vector<Key>* keysWhileReplaying) {
     if (!initialized_) return;
+    // A replay brings its own pauses and focus changes; the window's own would change the game.
+    const bool reportLifecycle = feedInput;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: InputEvents::RequestQuit(); break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event, state); break;
-            case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::NotifyPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::NotifyPause(false); break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event, state, reportLifecycle); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (reportLifecycle) AppLifecycle::NotifyPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (reportLifecycle) AppLifecycle::NotifyPause(false);
+                break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED: HandleController(event, state); break;
             default:
-                if (!feedInput) break;
+                if (!feedInput) {
+                    if (event.type == SDL_KEYDOWN && !event.key.repeat && keysWhileReplaying) {
+                        const Key key = KeyFromScancode(event.key.keysym.scancode);
+                        if (key != Key::Unknown) keysWhileReplaying->push_back(key);
+                    }
+                    break;
+                }
                 if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) HandleKey(event, state);
                 else if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
                          event.type == SDL_MOUSEBUTTONUP) HandleMouse(event, state);
@@ -105,7 +117,7 @@ void SdlInputSource::Poll(InputState& state, bool feedInput) {
     }
 }
 
-void SdlInputSource::HandleWindowEvent(const SDL_Event& event, InputState& state) {
+void SdlInputSource::HandleWindowEvent(const SDL_Event& event, InputState& state, bool reportLifecycle) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             Vec2 size{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
@@ -114,6 +126,7 @@ void SdlInputSource::HandleWindowEvent(const SDL_Event& event, InputState& state
             break;
         }
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!reportLifecycle) break;
             // Keys and fingers held while the window lost focus never report their release.
             for (size_t k = 1; k < state.keysHeld.size(); ++k) {
                 if (state.keysHeld[k]) state.Queue({Type::KeyUp, static_cast<int>(k), {}});
@@ -121,10 +134,16 @@ void SdlInputSource::HandleWindowEvent(const SDL_Event& event, InputState& state
             state.CancelAllFingers();
             AppLifecycle::NotifyFocus(false);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: AppLifecycle::NotifyFocus(true); break;
-        case SDL_WINDOWEVENT_MINIMIZED: AppLifecycle::NotifyPause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (reportLifecycle) AppLifecycle::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (reportLifecycle) AppLifecycle::NotifyPause(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: AppLifecycle::NotifyPause(false); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (reportLifecycle) AppLifecycle::NotifyPause(false);
+            break;
         case SDL_WINDOWEVENT_CLOSE: InputEvents::RequestQuit(); break;
         default: break;
     }

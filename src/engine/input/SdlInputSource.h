@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <map>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 struct _SDL_GameController;
 typedef struct _SDL_GameController SDL_GameController;
@@ -21,14 +24,14 @@ public:
     SdlInputSource(const SdlInputSource&) = delete;
     SdlInputSource& operator=(const SdlInputSource&) = delete;
 
-    // Drains SDL's queue. With `feedInput` false (during a replay) only the
-    // window events (quit, resize, focus) are acted on.
-    void Poll(InputState& state, bool feedInput);
+    // Drains SDL's queue. With `feedInput` false (during a replay) only quit and
+    // resize are acted on, and the keys pressed are listed in `keysWhileReplaying`.
+    void Poll(InputState& state, bool feedInput, std::vector<Key>* keysWhileReplaying = nullptr);
     // The gamepads' sticks: [0] drives the aim stick, [1] the duel's second stick.
     void ReadStickDirections(Vec2 out[2]) const;
 
 private:
-    void HandleWindowEvent(const SDL_Event& event, InputState& state);
+    void HandleWindowEvent(const SDL_Event& event, InputState& state, bool reportLifecycle);
     void HandleKey(const SDL_Event& event, InputState& state);
     void HandleMouse(const SDL_Event& event, InputState& state);
     void HandleFinger(const SDL_Event& event, InputState& state);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -43,4 +43,9 @@ float HingeJoint2D::jointSpeed() const {
     return revolute ? revolute->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
 }
 
+float HingeJoint2D::anchorSeparation() const {
+    auto* revolute = static_cast<b2RevoluteJoint*>(native_ ? B2(native_) : nullptr);
+    return revolute ? (revolute->GetAnchorA() - revolute->GetAnchorB()).Length() : 0.0f;
+}
+
 }  // namespace engine

@@ -241,8 +241,10 @@ void PhysicsWorldImpl::SortBodiesIfNeeded() {
     bodiesSorted_ = true;
 }
 
-// A move sweeps the body through the step at the speed that reaches the target,
-// so it pushes what is in its way; the velocity it had is given back afterwards.
+// A move gives the body, for one step, the speed that reaches the target; a dynamic
+// body then meets contacts and joints on the way like any other, so a wall stops it
+// and a hinge keeps it joined. Afterwards it gets its own velocity back. Only a
+// kinematic or static body is put exactly at the target.
 void PhysicsWorldImpl::ApplyMoves(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = B2(rb->native_);
@@ -250,42 +252,100 @@ void PhysicsWorldImpl::ApplyMoves(float dt) {
             rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
             continue;
         }
+        if (rb->hasMovePosition_ || rb->hasMoveRotation_) {
+            if (body->GetType() == b2_dynamicBody)
+                StartDynamicMove(*rb, *body, dt);
+            else
+                StartExactMove(*rb, *body, dt);
+        }
         b2Vec2 velocity = body->GetLinearVelocity();
-        if (rb->hasMovePosition_) {
-            rb->savedVelocity_ = FromB2(velocity);
-            velocity = ToB2((rb->moveTarget_ - FromB2(body->GetPosition())) / dt);
-            body->SetAwake(true);
-        }
-        if (rb->hasMoveRotation_) {
-            rb->savedAngularVelocity_ = body->GetAngularVelocity();
-            rb->moveStartOrigin_ = FromB2(body->GetPosition());
-            rb->moveStartCenter_ = FromB2(body->GetWorldCenter());
-            body->SetAngularVelocity((Rad(rb->moveRotationTarget_) - body->GetAngle()) / dt);
-            body->SetAwake(true);
-        }
         if (rb->HasConstraint(RigidbodyConstraints2D::FreezePositionX) && !rb->hasMovePosition_) velocity.x = 0.0f;
         if (rb->HasConstraint(RigidbodyConstraints2D::FreezePositionY) && !rb->hasMovePosition_) velocity.y = 0.0f;
         if (velocity != body->GetLinearVelocity()) body->SetLinearVelocity(velocity);
     }
 }
 
+// Box2D moves a body's centre of mass and turns it about that centre; a move names
+// the origin. The centre's speed is chosen so that the origin reaches its target
+// with the body at its end rotation.
+void PhysicsWorldImpl::StartDynamicMove(Rigidbody2D& rb, b2Body& body, float dt) {
+    const float angle = body.GetAngle();
+    const float endAngle = rb.hasMoveRotation_ ? Rad(rb.moveRotationTarget_) : angle + body.GetAngularVelocity() * dt;
+    const b2Vec2 localCenter = body.GetLocalCenter();
+    const b2Vec2 centreNow = body.GetWorldCenter();
+    const b2Vec2 swing = b2Mul(b2Rot(endAngle), localCenter) - b2Mul(b2Rot(angle), localCenter);
+    rb.savedVelocity_ = FromB2(body.GetLinearVelocity());
+    rb.savedAngularVelocity_ = body.GetAngularVelocity();
+    rb.moveSwing_ = {0.0f, 0.0f};
+    if (rb.hasMovePosition_) {
+        const b2Vec2 centreEnd = ToB2(rb.moveTarget_) + b2Mul(b2Rot(endAngle), localCenter);
+        body.SetLinearVelocity(LeadForStep(body, (1.0f / dt) * (centreEnd - centreNow), dt));
+    } else if (swing.LengthSquared() > 0.0f) {
+        // A turn alone keeps the origin in place: the centre swings round it.
+        rb.moveSwing_ = FromB2((1.0f / dt) * swing);
+        body.SetLinearVelocity(body.GetLinearVelocity() + ToB2(rb.moveSwing_));
+    }
+    // The step's damping slows the turn: start it that much faster.
+    if (rb.hasMoveRotation_) body.SetAngularVelocity((endAngle - angle) / dt * (1.0f + dt * body.GetAngularDamping()));
+    body.SetAwake(true);
+}
+
+// The velocity to set before the step so that, after the step's gravity and damping, the body
+// travels at `wanted`: an unhindered move then ends exactly at its target.
+b2Vec2 PhysicsWorldImpl::LeadForStep(const b2Body& body, b2Vec2 wanted, float dt) const {
+    const b2Vec2 fall = (dt * body.GetGravityScale()) * world_->GetGravity();
+    return (1.0f + dt * body.GetLinearDamping()) * wanted - fall;
+}
+
+void PhysicsWorldImpl::StartExactMove(Rigidbody2D& rb, b2Body& body, float dt) {
+    if (rb.hasMovePosition_) {
+        rb.savedVelocity_ = FromB2(body.GetLinearVelocity());
+        body.SetLinearVelocity(ToB2((rb.moveTarget_ - FromB2(body.GetPosition())) / dt));
+    }
+    if (rb.hasMoveRotation_) {
+        rb.savedAngularVelocity_ = body.GetAngularVelocity();
+        rb.moveStartOrigin_ = FromB2(body.GetPosition());
+        rb.moveStartCenter_ = FromB2(body.GetWorldCenter());
+        body.SetAngularVelocity((Rad(rb.moveRotationTarget_) - body.GetAngle()) / dt);
+    }
+    body.SetAwake(true);
+}
+
 void PhysicsWorldImpl::FinishMoves() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->hasMovePosition_ && !rb->hasMoveRotation_) continue;
         b2Body* body = B2(rb->native_);
-        // Box2D turns a body about its centre of mass; a move turns it about its origin.
-        b2Vec2 position = rb->hasMovePosition_
-                              ? ToB2(rb->moveTarget_)
-                              : ToB2(rb->moveStartOrigin_ + FromB2(body->GetWorldCenter()) - rb->moveStartCenter_);
-        float angle = rb->hasMoveRotation_ ? Rad(rb->moveRotationTarget_) : body->GetAngle();
-        body->SetTransform(position, angle);
-        if (rb->hasMovePosition_) {
-            body->SetLinearVelocity(ToB2(rb->savedVelocity_));
-            rb->frozenPosition_ = rb->moveTarget_;
-        }
-        if (rb->hasMoveRotation_) body->SetAngularVelocity(rb->savedAngularVelocity_);
+        if (body->GetType() == b2_dynamicBody)
+            FinishDynamicMove(*rb, *body);
+        else
+            FinishExactMove(*rb, *body);
         rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
     }
+}
+
+// The body stays wherever the step left it; only the move's own speed is taken back.
+void PhysicsWorldImpl::FinishDynamicMove(Rigidbody2D& rb, b2Body& body) {
+    if (rb.hasMovePosition_) {
+        body.SetLinearVelocity(ToB2(rb.savedVelocity_));
+        rb.frozenPosition_ = FromB2(body.GetPosition());
+    } else if (rb.moveSwing_.x != 0.0f || rb.moveSwing_.y != 0.0f) {
+        body.SetLinearVelocity(body.GetLinearVelocity() - ToB2(rb.moveSwing_));
+    }
+    if (rb.hasMoveRotation_) body.SetAngularVelocity(rb.savedAngularVelocity_);
+}
+
+void PhysicsWorldImpl::FinishExactMove(Rigidbody2D& rb, b2Body& body) {
+    // Box2D turns a body about its centre of mass; a move turns it about its origin.
+    b2Vec2 position = rb.hasMovePosition_
+                          ? ToB2(rb.moveTarget_)
+                          : ToB2(rb.moveStartOrigin_ + FromB2(body.GetWorldCenter()) - rb.moveStartCenter_);
+    float angle = rb.hasMoveRotation_ ? Rad(rb.moveRotationTarget_) : body.GetAngle();
+    body.SetTransform(position, angle);
+    if (rb.hasMovePosition_) {
+        body.SetLinearVelocity(ToB2(rb.savedVelocity_));
+        rb.frozenPosition_ = rb.moveTarget_;
+    }
+    if (rb.hasMoveRotation_) body.SetAngularVelocity(rb.savedAngularVelocity_);
 }
 
 void PhysicsWorldImpl::HoldFrozenAxes() {
@@ -615,8 +675,8 @@ void PhysicsWorldImpl::SyncJoint(Joint2D& joint) {
     }
     Rigidbody2D* connected = joint.connectedBody.Get();
     if (connected == own || (connected && connected->IsDestroying())) connected = nullptr;
-    auto* hinge = dynamic_cast<HingeJoint2D*>(&joint);
-    auto* distance = hinge ? nullptr : dynamic_cast<DistanceJoint2D*>(&joint);
+    auto* hinge = joint.As<HingeJoint2D>();
+    auto* distance = hinge ? nullptr : joint.As<DistanceJoint2D>();
     Vec2 anchor = hinge ? hinge->anchor : distance ? distance->anchor : Vec2{};
     Vec2 connectedAnchor = hinge ? hinge->connectedAnchor : distance ? distance->connectedAnchor : Vec2{};
     if (joint.native_ && (joint.builtOwn_ != own || joint.builtConnected_ != connected ||
@@ -672,7 +732,7 @@ void PhysicsWorldImpl::BuildJoint(Joint2D& joint, Rigidbody2D& own) {
         return connected ? connected->transform().InverseTransformPoint(world) : world;
     };
     b2Joint* native = nullptr;
-    if (auto* hinge = dynamic_cast<HingeJoint2D*>(&joint)) {
+    if (auto* hinge = joint.As<HingeJoint2D>()) {
         Vec2 worldAnchor = worldAnchorOf(hinge->anchor);
         if (hinge->autoConfigureConnectedAnchor) hinge->connectedAnchor = connectedLocalOf(worldAnchor);
         b2RevoluteJointDef def;
@@ -696,7 +756,7 @@ void PhysicsWorldImpl::BuildJoint(Joint2D& joint, Rigidbody2D& own) {
         hinge->builtMotor_ = hinge->motor;
         joint.builtAnchor_ = hinge->anchor;
         joint.builtConnectedAnchor_ = hinge->connectedAnchor;
-    } else if (auto* rod = dynamic_cast<DistanceJoint2D*>(&joint)) {
+    } else if (auto* rod = joint.As<DistanceJoint2D>()) {
         Vec2 worldAnchor = worldAnchorOf(rod->anchor);
         if (rod->autoConfigureConnectedAnchor) rod->connectedAnchor = connectedLocalOf(worldAnchor);
         Vec2 worldConnected = connectedWorldOf(rod->connectedAnchor);

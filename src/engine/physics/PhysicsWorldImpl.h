@@ -118,6 +118,11 @@ private:
     void ApplyMoves(float dt);
     void ApplyEffectors();
     void FinishMoves();
+    void StartDynamicMove(Rigidbody2D& rb, b2Body& body, float dt);
+    void StartExactMove(Rigidbody2D& rb, b2Body& body, float dt);
+    b2Vec2 LeadForStep(const b2Body& body, b2Vec2 wanted, float dt) const;
+    void FinishDynamicMove(Rigidbody2D& rb, b2Body& body);
+    void FinishExactMove(Rigidbody2D& rb, b2Body& body);
     void HoldFrozenAxes();
     void WritePoses();
     void CheckJointBreaks(float dt);

@@ -1,10 +1,16 @@
 #include "storage/SettingsFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrivateFolder.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <limits>
 #include <string_view>
 
@@ -185,7 +191,6 @@ Checked LoadValues(sqlite3* database, SettingsValues& values) {
 }
 
 Checked Configure(sqlite3* database) {
-    sqlite3_busy_timeout(database, kBusyTimeoutMs);
     // The first statement reads the header: garbage bytes show up here as "not a database".
     const PragmaText journal = ReadFirstText(database, "PRAGMA journal_mode = WAL");
     if (journal.code != SQLITE_OK) return Failure(journal.code, journal.problem);
@@ -198,8 +203,41 @@ Checked Configure(sqlite3* database) {
 
 }  // namespace
 
+namespace {
+
+// A save file is outside input: whatever schema it brings (views, triggers) must not run
+// functions with side effects or let statements corrupt the file.
+void Harden(sqlite3* database) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+// Reads the schema version before anything else touches the file: a store from a newer
+// version of the game must not be changed, not even its journal mode.
+PragmaText SchemaVersion(sqlite3* database) { return ReadFirstText(database, "PRAGMA user_version"); }
+
+bool IsNewerVersion(const PragmaText& version) {
+    if (version.code != SQLITE_OK) return false;
+    try {
+        return std::stol(version.text) > kSchemaVersion;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A new store is created owner-only before SQLite sees it; its journal files take the same
+// permissions from it. An existing one is tightened, in case an earlier run had a loose umask.
+void PrepareFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) PrivateFolder::RestrictFile(file.string() + suffix);
+}
+
+}  // namespace
+
 SettingsFile::Opening SettingsFile::Open(const std::filesystem::path& file) {
     Opening opening;
+    PrepareFile(file);
     sqlite3* database = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
@@ -208,6 +246,17 @@ SettingsFile::Opening SettingsFile::Open(const std::filesystem::path& file) {
         return opening;
     }
     std::unique_ptr<SettingsFile> settings(new SettingsFile(database));
+    Harden(database);
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    if (const PragmaText version = SchemaVersion(database); IsNewerVersion(version)) {
+        opening.status = OpenStatus::NewerVersion;
+        opening.problem = "written by a newer version of the game (store version " + version.text + ", this one reads " +
+                          std::to_string(kSchemaVersion) + ")";
+        settings.reset();
+        std::string ignored;
+        if (std::optional<SettingsValues> values = ReadOnly(file, ignored)) opening.values = std::move(*values);
+        return opening;
+    }
 
     Checked checked = Configure(database);
     if (!checked.Failed()) checked = CheckIntegrity(database);
@@ -238,9 +287,72 @@ SettingsFile::Opening SettingsFile::Open(const std::filesystem::path& file) {
     return opening;
 }
 
+namespace {
+
+// Read-only, and with the "immutable" flag as the last resort: a WAL store in a folder that
+// cannot be written has no journal files and could not be opened otherwise.
+std::optional<SettingsValues> ReadValuesWith(const std::string& uri, std::string& problem) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::optional<SettingsValues> values;
+    if (code == SQLITE_OK) {
+        Harden(database);
+        sqlite3_busy_timeout(database, kBusyTimeoutMs);
+        SettingsValues read;
+        Checked checked = CheckIntegrity(database);
+        if (!checked.Failed()) checked = LoadValues(database, read);
+        if (checked.Failed())
+            problem = checked.problem;
+        else
+            values = std::move(read);
+    } else {
+        problem = database ? Reason(database) : sqlite3_errstr(code);
+    }
+    sqlite3_close_v2(database);
+    return values;
+}
+
+std::string UriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+std::optional<SettingsValues> SettingsFile::ReadOnly(const std::filesystem::path& file, std::string& problem) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        problem = "no store file";
+        return std::nullopt;
+    }
+    if (auto values = ReadValuesWith(UriOf(file) + "?mode=ro", problem)) return values;
+    return ReadValuesWith(UriOf(file) + "?immutable=1", problem);
+}
+
 std::string SettingsFile::Write(const SettingsChanges& changes) {
     const StepResult begun = Execute(database_, "BEGIN IMMEDIATE");
-    if (begun.code != SQLITE_OK) return begun.problem;
+    if (begun.code != SQLITE_OK) {
+        // Another process holds the store. Saving is retried every frame; waiting for the lock
+        // each time would stall every frame, so until it is free again the attempts do not wait.
+        if ((begun.code & 0xff) == SQLITE_BUSY && !contended_) {
+            contended_ = true;
+            sqlite3_busy_timeout(database_, 0);
+        }
+        return begun.problem;
+    }
+    if (contended_) {
+        contended_ = false;
+        sqlite3_busy_timeout(database_, kBusyTimeoutMs);
+    }
     std::string problem = WriteInTransaction(changes);
     if (problem.empty()) {
         const StepResult committed = Execute(database_, "COMMIT");

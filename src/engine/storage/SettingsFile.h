@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -19,6 +20,7 @@ public:
         Opened,
         UnreadableContent,  // the file is there but is no store we can read: move it aside
         CannotOpen,         // the location itself is unusable (or busy): leave the file alone
+        NewerVersion,       // a newer game wrote it: never change it; `values` holds what it says
     };
 
     struct Opening {
@@ -29,6 +31,10 @@ public:
     };
 
     static Opening Open(const std::filesystem::path& file);
+    // The values of a store that cannot be opened for writing (a read-only or full folder, a
+    // newer version): the player still sees the saved progress. nullopt, and `problem`, when
+    // the file cannot be read either.
+    static std::optional<SettingsValues> ReadOnly(const std::filesystem::path& file, std::string& problem);
 
     ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
@@ -50,6 +56,7 @@ private:
     std::string EraseKey(const std::string& key);
 
     sqlite3* database_;
+    bool contended_ = false;  // the last write found the store locked by another process
     Statement upsert_;
     Statement erase_;
 };

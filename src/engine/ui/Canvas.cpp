@@ -44,6 +44,19 @@ Affine2 Canvas::canvasToScreen() const {
     return Affine2::Translation(Screen::size() * 0.5f) * Affine2::Scaling({scale, scale});
 }
 
+Vec2 Canvas::ScreenToCanvasPoint(Vec2 screenPoint) const {
+    return screenPoint / scaleFactor();
+}
+
+Vec2 Canvas::CanvasPointToScreen(Vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
+
+Canvas* Canvas::RootOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const GameObject* up = &object; up; up = up->ParentObject())
+        if (Canvas* canvas = up->GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+
 void Canvas::AppendOverlayDraws(DrawList& list) {
     if (!isActiveAndEnabled() || IsDestroying() || !IsRootCanvas(*this)) return;
     WalkCanvas(*this, [&list](const UINode& node) {

@@ -60,6 +60,33 @@ Affine2 RectTransform::LocalToParent(const Rect& parentRect) const {
     return Affine2::TRS(pivotPoint, transform().localRotation(), {scale.x, scale.y});
 }
 
+Vec2 RectTransform::PivotInParent() const { return LocalToParent(ParentRect()).Apply({0.0f, 0.0f}); }
+
+void RectTransform::SetPivotInParent(Vec2 parentPoint) {
+    anchoredPosition = anchoredPosition + (parentPoint - PivotInParent());
+}
+
+void RectTransform::SetPivotScreenPosition(Vec2 screenPoint) {
+    Affine2 toParent;
+    if (!ParentLayoutSpace(gameObject()).localToScreen.Inverse(toParent)) return;
+    SetPivotInParent(toParent.Apply(screenPoint));
+}
+
+Vec2 RectTransform::BottomRightOnCanvas() const {
+    Vec3 corners[4];
+    GetWorldCorners(corners);
+    const Canvas* canvas = Canvas::RootOf(gameObject());
+    return canvas ? canvas->ScreenToCanvasPoint(corners[3].xy()) : corners[3].xy();
+}
+
+void RectTransform::MoveBottomRightOnCanvasTo(Vec2 canvasPoint) {
+    const Canvas* canvas = Canvas::RootOf(gameObject());
+    Vec3 corners[4];
+    GetWorldCorners(corners);
+    const Vec2 target = canvas ? canvas->CanvasPointToScreen(canvasPoint) : canvasPoint;
+    SetPivotScreenPosition(LocalToScreen().Apply({0.0f, 0.0f}) + (target - corners[3].xy()));
+}
+
 Affine2 RectTransform::LocalToScreen() const {
     if (IsRootCanvasObject(gameObject())) return LayoutSpaceOf(gameObject()).localToScreen;
     const LayoutSpace parent = ParentLayoutSpace(gameObject());

@@ -66,6 +66,15 @@ TEST_F(AssetCheckTest, GoodFolderPassesAndRegisteredValidatorsJudgeTheirFiles) {
     AssetValidators::Register("physics/layers.json", [](const auto&, auto&) {});
 }
 
+// The game would try to load a folder named like a scene (and wait on a pipe so named).
+TEST_F(AssetCheckTest, FolderNamedLikeAContentFileIsAFault) {
+    const int before = Check();
+    std::filesystem::create_directories(folder_.Path() / "scenes" / "Arena.json");
+    EXPECT_EQ(Check(), before + 1) << report_.str();
+    EXPECT_NE(report_.str().find("scenes/Arena.json: is a folder, not a content file"), std::string::npos)
+        << report_.str();
+}
+
 TEST_F(AssetCheckTest, MissingFolderIsAFault) {
     std::ostringstream report;
     EXPECT_EQ(CheckAssets(folder_.Path() / "nowhere", report), 1);

@@ -23,7 +23,32 @@ void PrintTo(const BrokenFileCase& broken, std::ostream* out) { *out << broken.n
 
 // Each broken scene must give exactly one error, and that error must point at
 // the file, the object path and the field, so a content author can fix it blind.
+std::string NestedChildren(int depth) {
+    std::string text = R"({ "objects": [ )";
+    for (int i = 0; i < depth; ++i) text += R"({ "name": "N", "children": [ )";
+    text += R"({ "name": "Leaf" })";
+    for (int i = 0; i < depth; ++i) text += " ] }";
+    return text + " ] }";
+}
+
+std::string DeepPath(int depth) {
+    std::string path = "N";
+    for (int i = 1; i < depth; ++i) path += "/N";
+    return path;
+}
+
 const BrokenFileCase kCases[] = {
+    {"NumberBeyondDouble",
+     {{"scenes/Broken.json", R"({ "objects": [ { "name": "Wheel", "components": [ { "type": "Spinner", "speed": 1e999 } ] } ] })"}},
+     "{file}: bad JSON: number overflow parsing '1e999'"},
+    {"NumberBeyondFloat",
+     {{"scenes/Broken.json", R"({ "objects": [ { "name": "Wheel", "components": [ { "type": "Spinner", "speed": 1e300 } ] } ] })"}},
+     "{file}: object \"Wheel\", component \"Spinner\", field \"speed\": number 1e+300 is out of range for float"},
+    // Ten thousand levels once overflowed the loader's stack.
+    {"ChildrenNestedTenThousandDeep", {{"scenes/Broken.json", NestedChildren(10000)}},
+     "{file}: bad JSON: nested deeper than 256 levels"},
+    {"ChildrenNestedPastTheObjectLimit", {{"scenes/Broken.json", NestedChildren(70)}},
+     "{file}: object \"" + DeepPath(65) + "\": objects are nested deeper than 64 levels"},
     {"BadJson",
      {{"scenes/Broken.json", "{ \"objects\": [\n  { \"name\": \"A\",\n    \"tag\" \"x\" } ] }"}},
      "{file}: bad JSON: parse error at line 3, column 13"},

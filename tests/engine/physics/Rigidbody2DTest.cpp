@@ -1,25 +1,79 @@
 #include "PhysicsTestScene.h"
 
+#include <algorithm>
+
+#include "engine/physics/HingeJoint2D.h"
+
 using namespace engine;
 
 using Rigidbody2DTest = PhysicsTest;
 
 TEST_F(Rigidbody2DTest, TwoMovesInOneStepMakeOneMoveThatArrivesAtTheStepEnd) {
     Physics2D::SetGravity({0, 0});
-    Rigidbody2D* body = Ball("Blade", {0, 0});
-    body->MovePosition({5, 0});
-    body->MovePosition({1, 2});  // the last request of the step wins
-    body->MoveRotation(10.0f);
-    body->MoveRotation(30.0f);
+    struct Case {
+        BodyType type;
+        float tolerance;  // a dynamic body arrives through the solver, a kinematic one exactly
+    };
+    for (const Case& c : {Case{BodyType::Kinematic, 0.0f}, Case{BodyType::Dynamic, 1e-4f}}) {
+        SCOPED_TRACE(c.type == BodyType::Kinematic ? "kinematic" : "dynamic");
+        Runtime::Reset();
+        PhysicsWorld::Install();
+        Physics2D::SetGravity({0, 0});
+        Rigidbody2D* body = Ball("Blade", {0, 0});
+        body->bodyType = c.type;
+        body->MovePosition({5, 0});
+        body->MovePosition({1, 0.5f});  // the last request of the step wins
+        body->MoveRotation(10.0f);
+        body->MoveRotation(30.0f);
+        Steps(1);
+        EXPECT_NEAR(body->position().x, 1.0f, c.tolerance);
+        EXPECT_NEAR(body->position().y, 0.5f, c.tolerance);
+        EXPECT_NEAR(body->rotation(), 30.0f, 1e-3f);
+        EXPECT_NEAR(body->transform().position().x, 1.0f, c.tolerance);
+        // A move is for one step only: the body stays where it arrived.
+        Steps(3);
+        EXPECT_NEAR(body->position().x, 1.0f, c.tolerance);
+        EXPECT_NEAR(body->position().y, 0.5f, c.tolerance);
+    }
+}
+
+// A scripted move of a dynamic body used to put it at the target whatever was in
+// the way, so a steered fighter walked through walls and dragged its limbs off.
+TEST_F(Rigidbody2DTest, AMovedDynamicBodyIsStoppedByAWallAndKeepsItsOwnVelocity) {
+    Physics2D::SetGravity({0, 0});
+    GameObject* wall = Object("Wall", {2, 0});
+    wall->AddComponent<BoxCollider2D>()->size = {0.2f, 4.0f};
+    Rigidbody2D* body = Ball("Torso", {0, 0});
+    body->SetVelocity({0.0f, -1.0f});
+    for (int i = 0; i < 30; ++i) {
+        body->MovePosition(body->position() + Vec2{0.2f, 0.0f});
+        Steps(1);
+        EXPECT_NEAR(body->velocity().x, 0.0f, 1e-4f) << "step " << i;
+        EXPECT_NEAR(body->velocity().y, -1.0f, 1e-4f) << "step " << i;
+    }
+    EXPECT_GT(body->position().x, 1.3f);                  // it did travel up to the wall
+    EXPECT_LT(body->position().x, 2.0f - 0.1f - 0.5f + 0.02f);  // and no further
+}
+
+TEST_F(Rigidbody2DTest, AMovedDynamicBodyDragsItsJointedPartnerAndTheHingeHolds) {
+    Physics2D::SetGravity({0, -9.81f});
+    Rigidbody2D* head = Ball("Head", {0, 1}, 0.25f);
+    Rigidbody2D* torso = Ball("Torso", {0, 0}, 0.25f);
+    head->mass = 1.0f;
+    torso->mass = 3.0f;
+    auto* neck = head->gameObject().AddComponent<HingeJoint2D>();
+    neck->connectedBody = torso;
+    neck->anchor = {0, -0.5f};
     Steps(1);
-    EXPECT_FLOAT_EQ(body->position().x, 1.0f);
-    EXPECT_FLOAT_EQ(body->position().y, 2.0f);
-    EXPECT_NEAR(body->rotation(), 30.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(body->transform().position().x, 1.0f);
-    // A move is for one step only: the body stays where it arrived.
-    Steps(3);
-    EXPECT_FLOAT_EQ(body->position().x, 1.0f);
-    EXPECT_FLOAT_EQ(body->position().y, 2.0f);
+    float worst = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        head->MovePosition(head->position() + Vec2{0.1f, 0.1f});
+        Steps(1);
+        worst = std::max(worst, neck->anchorSeparation());
+    }
+    EXPECT_LT(worst, 0.05f);
+    EXPECT_GT(torso->position().x, 2.0f);  // the partner came along
+    EXPECT_LT(head->position().x, 5.0f);   // and held the head back a little
 }
 
 TEST_F(Rigidbody2DTest, AMovingBodyPushesWhatIsInItsWay) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -127,6 +128,31 @@ TEST(HttpClientTest, NonWebUrlFailsWithoutATransferButStillOnTheGameThread) {
     EXPECT_TRUE(called);
     EXPECT_FALSE(seen.ok);
     EXPECT_NE(seen.error.find("only http:// and https:// URLs are fetched"), std::string::npos);
+}
+
+// A server that takes the connection and never answers must not hold up the game's exit: the
+// bound here only tells a hang (the 60 s transfer time-out) from an exit.
+TEST(HttpClientTest, ShutdownAbandonsATransferToAServerThatNeverAnswers) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);  // connections queue up, nobody accepts or answers
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/settings.json";
+
+    bool called = false;
+    HttpClient::Get(url, 60.0f, [&](const HttpResponse&) { called = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the transfer is under way
+    auto stopped = std::async(std::launch::async, [] { HttpClient::Shutdown(); });
+    EXPECT_EQ(stopped.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the exit waited for the server";
+    stopped.wait();
+    HttpClient::DeliverCompleted();
+    EXPECT_FALSE(called) << "nothing is delivered into a closing game";
+    EXPECT_EQ(HttpClient::PendingCount(), 0);
+    close(listener);
 }
 
 }  // namespace

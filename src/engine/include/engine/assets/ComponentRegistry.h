@@ -223,10 +223,9 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-// Registers a component type for the content files:
-//   static const engine::ComponentRegistration<Spinner> kSpinner("Spinner", [](auto& f) {
-//       f.Field("speed", &Spinner::speed).Field("target", &Spinner::target);
-//   });
+// Registers a component type T for the content files: one namespace-scope
+// ComponentRegistration<T> object, constructed with the name the content files use and a
+// function that lists the fields, such as [](auto& f) { f.Field("speed", &T::speed); }.
 // Enums used by fields must be registered first (RegisterEnum), structs with RegisterStruct.
 template <class T> class ComponentRegistration {
 public:
@@ -236,7 +235,7 @@ public:
         ComponentTypeInfo info;
         info.name = std::move(name);
         info.type = typeid(T);
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.create = [] { return std::unique_ptr<Component>(Component::Create<T>()); };
         info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         info.fields = std::move(list.Fields());
         ComponentRegistry::Get().Add(std::move(info));

@@ -36,7 +36,7 @@ public:
 
     // Adds a component; on an active object its Awake and OnEnable run at once.
     template <class T, class... Args> T* AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = Component::Create<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
@@ -46,13 +46,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) return typed;
+            if (T* typed = c->template As<T>(); typed && !c->IsDestroying()) return typed;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) result.push_back(typed);
+            if (T* typed = c->template As<T>(); typed && !c->IsDestroying()) result.push_back(typed);
         return result;
     }
     // This object first, then its parents.
@@ -90,6 +90,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the object enters the scene
     bool keptAcrossLoads_ = false;
     bool inScene_ = false;
+    long sequence_ = 0;  // creation order, for the runtime's list of roots
     bool constructing_ = false;  // being built by the loader; hooks wait
 };
 
@@ -122,7 +123,7 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
 template <class T> void GameObject::CollectInChildren(std::vector<T*>& into, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) into.push_back(typed);
+        if (T* typed = c->template As<T>(); typed && !c->IsDestroying()) into.push_back(typed);
     for (int i = 0, n = ChildCount(); i < n; ++i) ChildObject(i)->CollectInChildren<T>(into, includeInactive);
 }
 

@@ -3,14 +3,19 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/RandomStream.h"
 
 namespace engine {
 
-// The one random source of the game. Seeded with --seed, so a match with the
-// same seed and input plays out the same on every machine (the generator and
-// the draws are our own, not the standard library's unspecified ones).
+// The random source of the game. Seeded with --seed, so a match with the same
+// seed and input plays out the same on every machine. The static draws are the
+// game's own stream; presentation and the autoplay bot take theirs from Of(),
+// all seeded from the same seed, so a sparkle, a sound variation or the bot's
+// wobble never changes what the game draws next.
 class Random {
 public:
+    enum class Stream { Bot, Particles, Audio, Ui };
+
     static void Seed(uint64_t seed);
     static uint64_t CurrentSeed();
 
@@ -27,8 +32,13 @@ public:
 
     static uint64_t NextBits();
 
+    // The stream of one part that must not touch the game's draws.
+    static RandomStream& Of(Stream stream);
+    // The game stream's position (for the state digest of replays).
+    static uint64_t GameStateDigest();
+
 private:
-    static uint64_t state_[4];
+    static RandomStream& Game();
     static uint64_t seed_;
 };
 

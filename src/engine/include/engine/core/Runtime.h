@@ -62,7 +62,9 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Every live object in creation order (roots and children).
     const std::vector<GameObject*>& Objects() const { return objectList_; }
-    std::vector<GameObject*> RootObjects() const;
+    // The objects without a parent, in creation order.
+    std::vector<GameObject*> RootObjects() const { return roots_; }
+    const std::vector<GameObject*>& Roots() const { return roots_; }
 
     // Frame loop.
     void Frame(double realDeltaSeconds);
@@ -95,6 +97,12 @@ public:
     // Engine-internal bookkeeping used by GameObject and Component.
     void RegisterComponent(Component* component);
     void ComponentActivityChanged(Component* component);
+    // A component's OnEnable state or first Start changed: it joins or leaves the hook lists.
+    void RefreshListing(Component* component);
+    // An object gained or lost its parent.
+    void ParentChanged(GameObject* object);
+    // How many live components each per-frame hook reaches (benchmarks and tests).
+    size_t ListedCount(Component::FrameHook hook) const;
 
     struct Clock {
         double time = 0.0;
@@ -118,6 +126,20 @@ private:
     struct Timer;
     struct RunningRoutine;
     struct PendingDestroy;
+    // The live components of one per-frame hook, in registration order. A pass walks it by index;
+    // a component leaving during the pass leaves a hole (filled in after the pass), one coming back
+    // goes to its place, before or after the one being called, as its registration order says.
+    struct HookEntry {
+        long sequence;
+        Component* component;
+    };
+    struct HookList {
+        std::vector<HookEntry> entries;
+        size_t cursor = 0;
+        bool running = false;
+        bool holes = false;
+    };
+    static constexpr int kHookCount = 3;
 
     GameObject* NewObject(std::string name, Transform* parent, bool constructing);
     void RunStarts();
@@ -132,15 +154,20 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyTrees(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component* component);
-    void CompactComponents();
     void UnloadScene();
-    template <class Hook> void ForEachLiveBehaviour(Hook hook);
+    template <class Hook> void RunHook(HookList& list, Hook hook);
+    void Unlist(Component* component);
+    static void InsertEntry(HookList& list, Component* component);
+    static void RemoveEntry(HookList& list, Component* component);
+    void InsertRoot(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectList_;
-    std::vector<Component*> components_;  // every component, creation order; null when gone
+    std::vector<GameObject*> roots_;  // creation order
+    HookList hookLists_[kHookCount];  // FixedUpdate, Update, LateUpdate
+    long componentSequence_ = 0;
+    long objectSequence_ = 0;
     std::vector<Component*> pendingStart_;
-    bool componentsDirty_ = false;
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
@@ -169,7 +196,8 @@ template <class T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInacti
     std::vector<T*> result;
     for (GameObject* object : objectList_) {
         if (object->IsDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-        for (T* found : object->GetComponents<T>()) result.push_back(found);
+        for (auto& c : object->Components())
+            if (T* typed = c->template As<T>(); typed && !c->IsDestroying()) result.push_back(typed);
     }
     return result;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
 // Rebuilds Input's state at the start of every frame. With the SDL source it
 // polls the window's events (fingers, mouse, keyboard, gamepads, focus,
 // resize, quit, F11); the headless source only applies what ScriptedInput
-// queued. Its Order() puts it ahead of every other system.
+// queued. A recorder observes what was applied; a replay feeds it instead. Its Order() puts it ahead of every other system.
 class InputSystem : public EngineSystem {
 public:
     enum class Source { Sdl, Headless };
@@ -24,16 +27,19 @@ public:
     int Order() const override { return -1000; }
     void BeginFrame() override;
 
-    // Writes every frame's applied input events as one JSON line per frame.
-    // False (with a logged error naming the file) if it cannot be written.
-    bool StartRecording(const std::filesystem::path& file);
-    void StopRecording();
-    // Feeds the frames of a recording instead of live events; live sources
-    // (SDL, ScriptedInput) are ignored while the replay lasts. False with a
-    // logged error naming the file and line if the file is missing or malformed.
-    bool StartReplay(const std::filesystem::path& file);
-    bool isReplaying() const;
-    bool isRecording() const;
+    // Every frame's applied events (live sources and virtual sticks) go to the
+    // observer, after they were applied: what a recording keeps.
+    using FrameObserver = std::function<void(const std::vector<InputEvent>&)>;
+    void SetFrameObserver(FrameObserver observer);
+    // While a feed is set, each frame's events come from it and the live
+    // sources (window, ScriptedInput, lifecycle reports) are ignored: a replay.
+    using FrameFeed = std::function<std::vector<InputEvent>()>;
+    void SetFrameFeed(FrameFeed feed);
+    bool isFed() const;
+    // Drains the window's events outside a frame (a paused replay): quit, resize and the keys below.
+    void PollWindow();
+    // Keys pressed in the window this frame while fed (the replay viewer's controls).
+    const std::vector<Key>& KeysPressedWhileFed() const;
 
 private:
     struct Impl;

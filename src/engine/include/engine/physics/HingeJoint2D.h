@@ -25,6 +25,9 @@ public:
 
     float jointAngle() const;  // degrees
     float jointSpeed() const;  // degrees per second
+    // How far apart the pin's two ends are in the world: 0 for a joint that holds,
+    // more while something drags the bodies apart. 0 when the joint is not in the world.
+    float anchorSeparation() const;
 
 private:
     friend class PhysicsWorldImpl;

@@ -58,9 +58,11 @@ public:
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
 
-    // Moves through the next step: the body sweeps there during the step (pushing
-    // what is in the way) and is exactly there at its end. The last request of a
-    // step wins.
+    // Moves through the next step. A dynamic body gets, for that step, the speed that
+    // reaches the target and meets contacts and joints on the way (a wall stops it, a
+    // hinge holds it), then its own velocity back; a kinematic body sweeps there,
+    // pushing what is in its way, and is exactly there at the step's end. The last
+    // request of a step wins.
     void MovePosition(Vec2 target);
     void MoveRotation(float degrees);
 
@@ -116,6 +118,7 @@ private:
     float savedAngularVelocity_ = 0.0f;
     Vec2 moveStartOrigin_;     // a turn alone keeps the origin, drifting only with the centre
     Vec2 moveStartCenter_;
+    Vec2 moveSwing_;           // speed a turn alone lends the centre to keep the origin
     Vec2 lastWrittenPosition_{1e30f, 1e30f};
     float lastWrittenRotation_ = 1e30f;
     Vec2 frozenPosition_;      // held on the frozen axes

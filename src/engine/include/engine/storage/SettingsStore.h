@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     bool HasKey(std::string_view key) const;
-    // Each getter returns the fallback also when the key holds a value of another type.
+    // Each getter returns the fallback also when the key holds a value of another type, and
+    // then warns once in the log, naming the key.
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -40,6 +42,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Every key with its value as the game sees it now (replays fold them into their state digest).
+    const SettingsValues& Values() const { return values_; }
 
     // Makes every write so far durable in one transaction (synchronous FULL, WAL journal).
     // A failed write is logged and stays pending for the next Flush.
@@ -54,13 +58,14 @@ private:
     SettingsStore(std::filesystem::path file, std::unique_ptr<SettingsFile> database, SettingsValues values);
     void Set(std::string_view key, SettingsValue value);
     template <typename T>
-    const T* Find(std::string_view key) const;
+    const T* Find(std::string_view key, const T& fallback) const;
 
     std::filesystem::path file_;
     std::unique_ptr<SettingsFile> database_;
     SettingsValues values_;
     SettingsChanges pending_;
     std::string lastFlushError_;
+    mutable std::set<std::string, std::less<>> wrongTypeReported_;
 };
 
 }  // namespace engine

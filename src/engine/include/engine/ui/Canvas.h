@@ -30,6 +30,13 @@ public:
     Vec2 canvasSize() const;
     // Canvas units (origin at the screen's centre) to screen pixels.
     Affine2 canvasToScreen() const;
+    // A screen pixel in canvas units measured from the screen's bottom-left corner, and back:
+    // the frame in which a layout on this canvas places things "on the screen".
+    Vec2 ScreenToCanvasPoint(Vec2 screenPoint) const;
+    Vec2 CanvasPointToScreen(Vec2 canvasPoint) const;
+
+    // The root canvas an object is laid out on (the outermost canvas above or on it), or null.
+    static Canvas* RootOf(const GameObject& object);
 
     int overlayOrder() const override { return sortingOrder; }
     void AppendOverlayDraws(DrawList& list) override;

@@ -48,6 +48,16 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint,
                                              const Camera* camera = nullptr);
 
+    // Where the pivot sits in the parent's local space, and the anchoredPosition that puts it
+    // at another point there (anchors and pivot unchanged), or at a screen pixel.
+    Vec2 PivotInParent() const;
+    void SetPivotInParent(Vec2 parentPoint);
+    void SetPivotScreenPosition(Vec2 screenPoint);
+    // The bottom-right corner in canvas units from the screen's bottom-left corner, and the
+    // move (of anchoredPosition) that puts that corner at such a point. Unrotated rectangles.
+    Vec2 BottomRightOnCanvas() const;
+    void MoveBottomRightOnCanvasTo(Vec2 canvasPoint);
+
     // The rectangle's placement inside a parent rectangle: local-to-parent map.
     Affine2 LocalToParent(const Rect& parentRect) const;
 };
