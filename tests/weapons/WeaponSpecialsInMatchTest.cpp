@@ -177,16 +177,17 @@ const SpecialCase kCases[] = {
          disemblr* shock = spear->Montagne->GetComponent<disemblr>();
          ASSERT_NE(shock, nullptr) << "the sphere carries no shock";
          T::ArmAndRelease(T::TowardOpponent());
+         engine::Handle<engine::Rigidbody2D> target = T::Opponent()->Torso1;
          bool stiff = false;
-         for (int frame = 0; frame < 60 && !stiff; ++frame) {
+         for (int frame = 0; frame < 60 && !stiff && target; ++frame) {
              T::Frames(1);
-             const engine::Rigidbody2D* torso = T::Opponent()->Torso1.Get();
+             const engine::Rigidbody2D* torso = target.Get();
              stiff = shock->Eletric && torso && torso->HasConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
          }
          EXPECT_TRUE(stiff) << "the opponent was never stiffened";
          T::Seconds(2.0);
-         EXPECT_FALSE(T::Opponent()->Torso1->HasConstraint(engine::RigidbodyConstraints2D::FreezeRotation))
-             << "the shock wears off";
+         ASSERT_TRUE(target) << "the opponent is gone";
+         EXPECT_FALSE(target->HasConstraint(engine::RigidbodyConstraints2D::FreezeRotation)) << "the shock wears off";
      }},
     {"GrapplingHookSticksAndReelsTheFighterIn", 3,
      [](T&) {
