@@ -184,10 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppTest, CheckAssetsPassesOnSoundContent) {
-    EXPECT_EQ(Run({"--check-assets", "--assets", content_.Path().string()}), 0) << err_.str();
-}
-
 // The shipped content, plus one scene for this program's own frame counter: placed in a scene the
 // game opens (here through --scene), every registered type is in use.
 TEST_F(AppTest, CheckAssetsPassesOnTheShippedContent) {
