@@ -16,16 +16,10 @@ engine::PlacementRules GameContentRules::Placement(std::vector<std::string> star
     rules.addedByCode = {"InappReviewManager", "InternetCheckDialogue"};
     // The face controllers of both sides are placed as CustomExpressionPlayer and CustomExpressionEnemy.
     rules.usedThroughDerived = {"CustomRagdollState"};
-    // TEMPORARY, shrink at every merge: types other parts of the game are still being given
-    // their content on other branches. The check reports an entry as stale once content
-    // places the type.
-    rules.awaitingContent = {
-        "BlockDes", "BombEffector", "DestroyOnHit",
-        "Encre", "LoadSceneManager", "Pinceau",
-        "TimeBomb", "TransisionScene", "Trap", "ball",
-        "blockrepul", "disemblr", "electricity", "grappin",
-        "rebondLaser", "solidEncre", "teleport", "teleportKnife", "teleportable", "transitionInScene"
-    };
+    // Still without a place in the game: the start-up scene's timed loader (the consent step
+    // hands over to the loader scene itself) and the two overlay fades, which need a frozen
+    // arena's game time to run. The check reports an entry as stale once content places it.
+    rules.awaitingContent = {"LoadSceneManager", "TransisionScene", "transitionInScene"};
     return rules;
 }
 

@@ -343,10 +343,15 @@ TEST_F(DesktopFlowFromStart, FailingRewardedLoadsKeepOneRetryChainHoweverOftenSk
     if (auto& human = GameBegin::instance->Player1; human && human->healthBar) human->healthBar->Invincible = true;
     const double start = engine::Time::realtimeSinceStartup();
     const size_t loadsBefore = AdServices::SimulatedMediation().LoadRequestTimes(SimulatedAdFormat::Rewarded).size();
+    int taps = 0;
     for (int tap = 0; tap < 5; ++tap) {
+        // The button goes with the match: a fight that ends under the taps takes it away.
+        if (!Visible("GameManager/Canvas/SkipLevel")) break;
         Tap("GameManager/Canvas/SkipLevel");
+        ++taps;
         Seconds(6.0);
     }
+    ASSERT_GE(taps, 2) << "the skip button went away before a second tap";
     const double elapsed = engine::Time::realtimeSinceStartup() - start;
     const size_t loads = AdServices::SimulatedMediation().LoadRequestTimes(SimulatedAdFormat::Rewarded).size() - loadsBefore;
     // One chain waits 2, 4, 8, 16 s (plus a second per load) between loads: about four in 30 s.
