@@ -368,9 +368,17 @@ void GameBegin::SetCrowdedHealthBar(Player& enemy) const {
 }
 
 // The opponent templates carry their weapon set, switched off; the chooser switches one weapon on.
+// The saved opponents' weapon is a weapon number (1 is the Sword), the chooser counts rows from 0:
+// handing it the number as a row would serve the rotation's skipped weapons and skip others.
 void GameBegin::EquipWeapon(Player& enemy, int weaponNumber) {
     givenWeapons_.emplace_back(&enemy, weaponNumber);
-    if (weaponChoose* chooser = enemy.GetComponentInChildren<weaponChoose>(true)) chooser->ChooseWeapon(weaponNumber);
+    if (weaponChoose* chooser = enemy.GetComponentInChildren<weaponChoose>(true))
+        chooser->ChooseWeapon(ChooserRowOf(weaponNumber));
+}
+
+int GameBegin::ChooserRowOf(int weaponNumber) {
+    // 0 keeps its meaning for the chooser: the saved opponents' weapon.
+    return weaponNumber == 0 ? 0 : weaponNumber - 1;
 }
 
 }  // namespace Tumblekin

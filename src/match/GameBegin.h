@@ -100,6 +100,8 @@ public:
 
     // The weapon each opponent was given at set-up (-1 for a boss, which keeps its own).
     int WeaponGivenTo(const Player* fighter) const;
+    // The chooser row (`weaponChoose::ChooseWeapon`) that equips weapon number `weaponNumber`.
+    static int ChooserRowOf(int weaponNumber);
 
 private:
     Player* SpawnFighter(engine::GameObject* copy);

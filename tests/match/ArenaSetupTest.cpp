@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/TextRenderer.h"
 #include "match/MatchSceneFixture.h"
+#include "match/ProgressionRules.h"
+#include "weapons/WeaponCatalog.h"
+#include "weapons/weaponChoose.h"
 
 namespace Tumblekin {
 namespace {
@@ -35,6 +40,38 @@ TEST_F(ArenaSetup, TheDuelOpponentIsTheOrdinaryEnemyWithTheRotatedWeapon) {
     EXPECT_EQ(Arena()->Player1->playerCountDisplay->text, "1P");
     EXPECT_EQ(Arena()->activeStickmanEnemies[0]->Head->bodyType, engine::BodyType::Static);
     EXPECT_EQ(Arena()->mainCamera->targets.size(), 2u);
+}
+
+// The saved opponents' weapon is a weapon number; the chooser once took it for a row and so served
+// the Grappling hook and the Lightsaber that the rotation means to skip, and skipped others.
+TEST_F(ArenaSetup, TheDuelOpponentHoldsTheWeaponOfTheSavedNumber) {
+    Store(StoreKeys::WeaponEnemy, 4);
+    Boot();
+    StartMatch(&M::StartGameTwoPlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 1u);
+    auto* chooser = Arena()->activeStickmanEnemies[0]->GetComponentInChildren<weaponChoose>(true);
+    ASSERT_NE(chooser, nullptr);
+    const WeaponCatalog::Entry* four = WeaponCatalog::ByNumber(4);
+    ASSERT_NE(four, nullptr);
+    for (const std::string& part : weaponChoose::PartNames()) {
+        const bool ofFour = part == four->enemyObjects[0] || part == four->enemyObjects[1];
+        EXPECT_EQ(chooser->Part(part)->activeSelf(), ofFour) << part;
+    }
+}
+
+TEST(EnemyWeaponRows, TheRotationServesEveryWeaponButTwoThreeAndTwentyFour) {
+    std::set<int> served;
+    int weapon = 0;
+    for (int win = 0; win < 60; ++win) {
+        weapon = ProgressionRules::NextEnemyWeapon(weapon);
+        const WeaponCatalog::Entry* entry = WeaponCatalog::ByChooserRow(GameBegin::ChooserRowOf(weapon));
+        ASSERT_NE(entry, nullptr) << "weapon " << weapon;
+        served.insert(entry->number);
+    }
+    std::set<int> expected;
+    for (int number = 1; number <= 29; ++number)
+        if (number != 2 && number != 3 && number != 24) expected.insert(number);
+    EXPECT_EQ(served, expected);
 }
 
 TEST_F(ArenaSetup, SpecailSkinSendsTheSkinnedOpponent) {
