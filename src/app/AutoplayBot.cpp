@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystickTouchContoller.h"
+#include "weapons/Sword.h"
 #include "state/Constants.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
@@ -225,7 +226,15 @@ void AutoplayBot::SteerStick(engine::Vec2 centre, float radius) {
         holdFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(60, 240);
     }
     engine::ScriptedInput::Move(finger_, point);
-    if (--holdFrames_ <= 0) releaseFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(3, 12);
+    // A charge sword's release does nothing until its bar is full, so the bot holds on until then.
+    if (--holdFrames_ <= 0 && ReleaseWorthwhile(human))
+        releaseFrames_ = engine::Random::Of(engine::Random::Stream::Bot).Range(3, 12);
+}
+
+bool AutoplayBot::ReleaseWorthwhile(const Player* human) {
+    const engine::Transform* root = human ? human->transform().root() : nullptr;
+    const Sword* sword = root ? root->gameObject().GetComponentInChildren<Sword>() : nullptr;
+    return !sword || sword->BarFull();
 }
 
 void AutoplayBot::ReleaseFinger() {

@@ -14,6 +14,8 @@ class Button;
 
 namespace Tumblekin {
 
+class Player;
+
 // The bot behind --autoplay: it plays through the screen like a person. It taps the mode's menu
 // button, deals with whatever the game puts in front of it (the consent dialog, adverts, the
 // rating prompt) by pressing their buttons, holds the aim stick towards the nearest opponent with
@@ -38,6 +40,9 @@ public:
     // The menu button that starts a mode, by its `Constants` name.
     static std::string ModeButtonName(const std::string& mode);
     // One match's line.
+    // Whether letting go of the stick now would fire something: not while the fighter's charge
+    // sword is still filling its bar.
+    static bool ReleaseWorthwhile(const Player* human);
     static std::string MatchLine(const std::string& mode, bool won, double gameSeconds, int cashBefore, int cashAfter,
                                  int levelBefore, int levelAfter);
 

@@ -60,11 +60,19 @@ bool WeaponBase::MatchStarted() const {
 }
 
 engine::Vec2 WeaponBase::ReadAim() {
-    if (PlayerDirection* steering = DirPlayer.Get(); PlayerOneOrTwo && steering && steering->AI)
-        return steering->direction * kComputerAimScale;
+    if (PlayerDirection* steering = ComputerSteering()) return steering->direction * kComputerAimScale;
     RightJoystick* stick = rightJoystick.Get();
     JoystickOnZero = stick && stick->IsTouching;
     return stick ? stick->inputVector.xy() : engine::Vec2{};
+}
+
+// Opponents' weapons follow their computer steering. A blue fighter handed to the computer (an
+// AI-against-AI bout) has no finger on the stick, so its weapon follows the computer's aim too.
+PlayerDirection* WeaponBase::ComputerSteering() const {
+    if (PlayerDirection* steering = DirPlayer.Get(); PlayerOneOrTwo && steering && steering->AI) return steering;
+    Player* fighter = wielder_.Get();
+    PlayerDirection* own = fighter ? fighter->playerDirection.Get() : nullptr;
+    return !PlayerOneOrTwo && own && own->AiMaster && own->AI ? own : nullptr;
 }
 
 engine::Vec2 WeaponBase::Normalise(engine::Vec2 aim) {

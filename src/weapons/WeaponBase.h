@@ -83,6 +83,8 @@ protected:
     // The steps of the cycle, for members that run their own order.
     bool MatchStarted() const;
     engine::Vec2 ReadAim();
+    // The computer steering this weapon's aim, or null when the stick does.
+    PlayerDirection* ComputerSteering() const;
     static engine::Vec2 Normalise(engine::Vec2 aim);
     void ApplyArmForce(engine::Vec2 aim);
     void UpdateLastAim(engine::Vec2 aim);

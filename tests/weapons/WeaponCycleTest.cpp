@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
 #include "weapons/CollisionWeapon.h"
@@ -105,6 +106,28 @@ TEST_F(WeaponCycle, ComputerFiresWhenItsAimIsZeroWhateverItsTouchFlag) {
     steering->direction = {};
     Hold({0.25f, 0.0f}, true);  // the human's stick is ignored
     EXPECT_TRUE(FiredThisStep());
+}
+
+// In an AI-against-AI bout the blue fighter is handed to the computer; its weapon used to wait
+// for a stick nobody touched, so it hung limp and never fired.
+TEST_F(WeaponCycle, ABlueFighterUnderTheComputerAimsItsWeaponWithTheComputersAim) {
+    engine::GameObject* root = engine::CreateGameObject("Player");
+    auto* fighter = root->AddComponent<Player>();
+    auto* steering = root->AddComponent<PlayerDirection>();
+    fighter->playerDirection = steering;
+    weapon->transform().SetParent(&root->transform());
+    steering->AiMaster = true;
+    steering->AI = true;
+    weapon->Start();
+    steering->direction = {0.0f, 1.0f};
+    Hold({0.25f, 0.0f}, true);  // the stick is ignored
+    weapon->Step();
+    EXPECT_EQ(weapon->direction, (engine::Vec2{0.0f, 1.0f}));
+
+    steering->AiMaster = false;  // the player's own fighter: the stick aims
+    steering->AI = false;
+    weapon->Step();
+    EXPECT_EQ(weapon->direction, (engine::Vec2{1.0f, 0.0f}));
 }
 
 TEST(HitModelRules, SideFilter) {
