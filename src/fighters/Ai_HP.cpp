@@ -12,6 +12,7 @@
 #include "fighters/barre.h"
 #include "match/GameBegin.h"
 #include "match/SurvivalManager.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -27,7 +28,7 @@ const engine::ComponentRegistration<Ai_HP> kAiHP("Ai_HP", [](auto& f) {
         .Field("JoueurVIe", &Ai_HP::JoueurVIe);
 });
 
-constexpr int kSide1BodyLayer = 8;
+const LayerByName& kSide1BodyLayer = LayerByName::kSideOneBody;
 
 }  // namespace
 

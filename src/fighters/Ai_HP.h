@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -28,10 +29,10 @@ public:
     engine::Handle<engine::GameObject> yeuxMort;
     engine::Handle<barre> JoueurVIe;
 
-    static constexpr float kMaxSpeed = 7.5f;
-    static constexpr float kSpeedUp = 0.5f;
-    static constexpr float kContactDamage = 0.3f;
-    static constexpr int kDeathTicks = 3;
+    static inline const Tuned<float> kMaxSpeed{"fighters", "Ai_HP", "maxSpeed", 7.5f};
+    static inline const Tuned<float> kSpeedUp{"fighters", "Ai_HP", "speedUp", 0.5f};
+    static inline const Tuned<float> kContactDamage{"fighters", "Ai_HP", "contactDamage", 0.3f};
+    static inline const Tuned<int> kDeathTicks{"fighters", "Ai_HP", "deathTicks", 3};
 
     void Start() override;
     void OnEnable() override;

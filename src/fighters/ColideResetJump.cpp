@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -13,7 +14,7 @@ const engine::ComponentRegistration<ColideResetJump> kColideResetJump("ColideRes
 });
 
 constexpr int kSide1WeaponLayer = 9;
-constexpr int kSide2BodyLayer = 11;
+const LayerByName& kSide2BodyLayer = LayerByName::kSideTwoBody;
 
 }  // namespace
 

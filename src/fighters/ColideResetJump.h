@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ public:
     bool mutation = true;
     engine::Handle<engine::GameObject> Stickman;
 
-    static constexpr float kGrowth = 1.3f;
+    static inline const Tuned<float> kGrowth{"fighters", "ColideResetJump", "growth", 1.3f};
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     // Grows whatever fighter Stickman holds.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -22,7 +23,7 @@ public:
     std::vector<engine::Handle<engine::SpriteRenderer>> allSprites;
     engine::Handle<engine::AudioSource> SoundBeat;
 
-    static constexpr float kFlingImpulse = 50.0f;
+    static inline const Tuned<float> kFlingImpulse{"fighters", "CustomPlayerDeathEffect", "flingImpulse", 50.0f};
 
     void Awake() override;
     void PlayDeathEffect();

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "state/EmotionalState.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -28,9 +29,9 @@ public:
     bool isEnemy = false;
     engine::Handle<engine::GameObject> lastExpression;
 
-    static constexpr float kResetRepeatSeconds = 7.0f;
-    static constexpr float kResetAfterChangeSeconds = 1.0f;
-    static constexpr float kLowHealth = 0.3f;
+    static inline const Tuned<float> kResetRepeatSeconds{"fighters", "CustomRagdollState", "resetRepeatSeconds", 7.0f};
+    static inline const Tuned<float> kResetAfterChangeSeconds{"fighters", "CustomRagdollState", "resetAfterChangeSeconds", 1.0f};
+    static inline const Tuned<float> kLowHealth{"fighters", "CustomRagdollState", "lowHealth", 0.3f};
 
     void Start() override;
     void ChangeCurrentState(EmotionalState state);

@@ -78,8 +78,8 @@ bool EnemyIndicator::ArrowPlacement(engine::Vec3 s, engine::Vec2 screen, engine:
     const float length = d.Length();
     d = length > 1e-5f ? d * (1.0f / length) : engine::Vec3{};
     const float r = Half(std::min(width, height));
-    position.x = std::max(std::min(Half(width) + d.x * r, width - kEdgeMargin), kEdgeMargin);
-    position.y = std::max(std::min(Half(height) + d.y * r, height - kEdgeMargin), kEdgeMargin);
+    position.x = std::max(std::min(Half(width) + d.x * r, width - kEdgeMargin), kEdgeMargin.Get());
+    position.y = std::max(std::min(Half(height) + d.y * r, height - kEdgeMargin), kEdgeMargin.Get());
     position.z = d.z * r;
     degrees = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
     return true;

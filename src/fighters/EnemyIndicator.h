@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +27,7 @@ public:
     engine::Handle<engine::Camera> mainCamera;
     engine::Handle<Player> player;
 
-    static constexpr float kEdgeMargin = 20.0f;
+    static inline const Tuned<float> kEdgeMargin{"fighters", "EnemyIndicator", "edgeMargin", 20.0f};
 
     void Start() override;
     void Update() override;

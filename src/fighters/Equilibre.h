@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -27,7 +28,7 @@ public:
     float rot = 0.0f;
 
     // Righting gain: degrees per second per unit of the half-angle sine.
-    static constexpr float kRightingGain = -5000.0f;
+    static inline const Tuned<float> kRightingGain{"fighters", "Equilibre", "rightingGain", -5000.0f};
 
     void Start() override;
     void FixedUpdate() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/FighterHinge.h"
 #include "fighters/PlayerDirection.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -32,9 +33,9 @@ const engine::ComponentRegistration<Jambe> kJambe("Jambe", [](auto& f) {
 });
 
 // Sideways aim beyond which the knee bends the way of travel, and beyond which the thighs reverse.
-constexpr float kKneeAim = 0.1f;
-constexpr float kStrideAim = 0.4f;
-constexpr float kStrideAngle = 45.0f;
+const Tuned<float> kKneeAim{"fighters", "Jambe", "kneeAim", 0.1f};
+const Tuned<float> kStrideAim{"fighters", "Jambe", "strideAim", 0.4f};
+const Tuned<float> kStrideAngle{"fighters", "Jambe", "strideAngle", 45.0f};
 
 }  // namespace
 

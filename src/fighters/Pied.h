@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -29,11 +30,11 @@ public:
     int TimeControll = 0;
 
     // Head-lift speed on the ground (plus puissanceJump) and on a bounce pad.
-    static constexpr float kGroundLift = 5.5f;
-    static constexpr float kBounceLift = 25.0f;
+    static inline const Tuned<float> kGroundLift{"fighters", "Pied", "groundLift", 5.5f};
+    static inline const Tuned<float> kBounceLift{"fighters", "Pied", "bounceLift", 25.0f};
     // Steps after touching down during which the foot keeps lifting.
-    static constexpr int kLiftSteps = 101;
-    static constexpr int kContactColTime = 100;
+    static inline const Tuned<int> kLiftSteps{"fighters", "Pied", "liftSteps", 101};
+    static inline const Tuned<int> kContactColTime{"fighters", "Pied", "contactColTime", 100};
 
     void Start() override;
     void FixedUpdate() override;

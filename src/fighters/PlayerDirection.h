@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -64,15 +65,15 @@ public:
     engine::Handle<engine::Transform> Target;
 
     // The charge that fires an ability, in steps of steady aim; and the bar's full marks.
-    static constexpr int kAbilitySteps = 45;
-    static constexpr float kJumpBarSteps = 41.0f;
-    static constexpr float kShieldBarSteps = 61.0f;
-    static constexpr int kShieldRechargeSteps = 100;
-    static constexpr int kShieldFullDuration = 140;
-    static constexpr float kShieldWeakening = 1.4f;
-    static constexpr float kPowerJumpImpulse = 175.0f;
-    static constexpr float kArmStunDecay = 1.4f;
-    static constexpr float kDecisionSeconds = 0.5f;
+    static inline const Tuned<int> kAbilitySteps{"fighters", "PlayerDirection", "abilitySteps", 45};
+    static inline const Tuned<float> kJumpBarSteps{"fighters", "PlayerDirection", "jumpBarSteps", 41.0f};
+    static inline const Tuned<float> kShieldBarSteps{"fighters", "PlayerDirection", "shieldBarSteps", 61.0f};
+    static inline const Tuned<int> kShieldRechargeSteps{"fighters", "PlayerDirection", "shieldRechargeSteps", 100};
+    static inline const Tuned<int> kShieldFullDuration{"fighters", "PlayerDirection", "shieldFullDuration", 140};
+    static inline const Tuned<float> kShieldWeakening{"fighters", "PlayerDirection", "shieldWeakening", 1.4f};
+    static inline const Tuned<float> kPowerJumpImpulse{"fighters", "PlayerDirection", "powerJumpImpulse", 175.0f};
+    static inline const Tuned<float> kArmStunDecay{"fighters", "PlayerDirection", "armStunDecay", 1.4f};
+    static inline const Tuned<float> kDecisionSeconds{"fighters", "PlayerDirection", "decisionSeconds", 0.5f};
 
     void Start() override;
     void FixedUpdate() override;
@@ -105,7 +106,7 @@ private:
     void SteerBody();
     bool Adrift(const engine::Rigidbody2D& body) const;
     // How far below the steered body ground still counts as underfoot: a standing figure's legs.
-    static constexpr float kStandingReach = 4.0f;
+    static inline const Tuned<float> kStandingReach{"fighters", "PlayerDirection", "standingReach", 4.0f};
     void SimpleAction();
     void HumanLikeAction();
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);

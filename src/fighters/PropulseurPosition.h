@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ public:
 
     int time = 0;
 
-    static constexpr float kPushPerStep = 0.5f;
+    static inline const Tuned<float> kPushPerStep{"fighters", "PropulseurPosition", "pushPerStep", 0.5f};
 
     void Start() override;
     void FixedUpdate() override;

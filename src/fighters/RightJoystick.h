@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class UIImage;
@@ -24,7 +25,7 @@ public:
     engine::Vec3 inputVector;
 
     // Full deflection: a quarter of the background's size away from its centre.
-    static constexpr float kMaxInput = 0.25f;
+    static inline const Tuned<float> kMaxInput{"fighters", "RightJoystick", "maxInput", 0.25f};
 
     void Start() override;
     engine::Vec3 GetInputDirection() const { return {inputVector.x, inputVector.y, 0.0f}; }

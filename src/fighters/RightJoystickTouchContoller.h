@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class RectTransform;
@@ -24,8 +25,8 @@ public:
     engine::Handle<RightJoystick> rightJoystick;
     engine::Handle<engine::CanvasGroup> canvasGroup;
 
-    static constexpr float kPressedAlpha = 1.0f;
-    static constexpr float kReleasedAlpha = 0.5f;
+    static inline const Tuned<float> kPressedAlpha{"fighters", "RightJoystickTouchContoller", "pressedAlpha", 1.0f};
+    static inline const Tuned<float> kReleasedAlpha{"fighters", "RightJoystickTouchContoller", "releasedAlpha", 0.5f};
 
     void Update() override;
     void OnDisable() override;

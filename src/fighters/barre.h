@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -30,8 +31,8 @@ public:
     engine::Handle<Player> player;
 
     // The narrow background of the crowded modes' opponents.
-    static constexpr float kNarrowBar = 0.3f;
-    static constexpr float kRemovalDelaySeconds = 5.0f;
+    static inline const Tuned<float> kNarrowBar{"fighters", "barre", "narrowBar", 0.3f};
+    static inline const Tuned<float> kRemovalDelaySeconds{"fighters", "barre", "removalDelaySeconds", 5.0f};
 
     void Start() override;
     void FixedUpdate() override;

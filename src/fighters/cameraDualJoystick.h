@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Camera;
@@ -32,7 +33,7 @@ public:
     std::vector<engine::Handle<engine::Transform>> targets;
 
     // Gain of the chase, per second: the gap to the target shrinks exponentially.
-    static constexpr float kChaseGain = 3.0f;
+    static inline const Tuned<float> kChaseGain{"fighters", "cameraDualJoystick", "chaseGain", 3.0f};
 
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ public:
     float ypos = 0.0f;
     float delay = 0.0f;
 
-    static constexpr float kChaseGain = 3.0f;
+    static inline const Tuned<float> kChaseGain{"fighters", "camerafollow", "chaseGain", 3.0f};
 
     void FixedUpdate() override;
 };

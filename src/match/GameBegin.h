@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioSource;
@@ -60,10 +61,10 @@ public:
     engine::Handle<engine::GameObject> activeMap;
 
     // The crowded modes' opponents start with a short, narrow bar.
-    static constexpr float kCrowdedHp = 0.3f;
-    static constexpr float kCrowdedBarWidth = 10.0f;
+    static inline const Tuned<float> kCrowdedHp{"match", "GameBegin", "crowdedHp", 0.3f};
+    static inline const Tuned<float> kCrowdedBarWidth{"match", "GameBegin", "crowdedBarWidth", 10.0f};
     // Header icons fade to this once the fight starts.
-    static constexpr float kReleasedIconAlpha = 0.44f;
+    static inline const Tuned<float> kReleasedIconAlpha{"match", "GameBegin", "releasedIconAlpha", 0.44f};
     // The highest weapon the last opponent of a crowd may carry before falling back to 0.
     static constexpr int kLastEnemyWeaponLimit = 30;
 

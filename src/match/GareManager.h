@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ public:
     engine::Handle<engine::GameObject> AlarmeHaut;
     engine::Handle<engine::GameObject> AlarmeBas;
 
-    static constexpr float kWarningDistance = 80.0f;
+    static inline const Tuned<float> kWarningDistance{"match", "GareManager", "warningDistance", 80.0f};
     static constexpr engine::Color kClearLight{0.0f, 0.2f, 0.0f, 0.3f};
     static constexpr engine::Color kWarningLight{1.0f, 0.0f, 0.0f, 0.3f};
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ public:
     bool Enable = false;
 
     // Meteors start this high, far above any camera view.
-    static constexpr float kDropHeight = 40.0f;
+    static inline const Tuned<float> kDropHeight{"match", "MeteoreApparition", "dropHeight", 40.0f};
 
     void Start() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     float Speed = 0.0f;
     bool AdaptColor = false;
 
-    static constexpr float kAdaptColorDelay = 0.04f;
+    static inline const Tuned<float> kAdaptColorDelay{"match", "Parralax", "adaptColorDelay", 0.04f};
 
     void Start() override;
     void FixedUpdate() override;

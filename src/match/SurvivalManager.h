@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class UIImage;
@@ -23,7 +24,7 @@ public:
     engine::Handle<engine::UIImage> DeathCounterGlowIcon;
     int deathCounter = 0;
 
-    static constexpr float kGlowSeconds = 1.0f;
+    static inline const Tuned<float> kGlowSeconds{"match", "SurvivalManager", "glowSeconds", 1.0f};
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/skinad.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -35,9 +36,9 @@ const engine::ComponentRegistration<SurvivorMapGeneration> kSurvivorMapGeneratio
 
 // Launch pads stand a quarter turn round so they push along the course, and sit a little off the
 // cursor so two pads of neighbouring rows rarely line up.
-constexpr float kLaunchPadTurn = 90.0f;
-constexpr float kLaunchPadSpread = 10.0f;
-constexpr float kUpperStartLow = -10.0f;
+const Tuned<float> kLaunchPadTurn{"match", "SurvivorMapGeneration", "launchPadTurn", 90.0f};
+const Tuned<float> kLaunchPadSpread{"match", "SurvivorMapGeneration", "launchPadSpread", 10.0f};
+const Tuned<float> kUpperStartLow{"match", "SurvivorMapGeneration", "upperStartLow", -10.0f};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Template;
@@ -37,8 +38,8 @@ public:
     float separationHauteurElement3 = 45.0f;
     int NumberReset = 0;                   // kept for the map files; the layout does not read it
 
-    static constexpr float kCourseEnd = 240.0f;  // both rows stop once their cursor reaches it
-    static constexpr float kStairWidth = 17.66f;
+    static inline const Tuned<float> kCourseEnd{"match", "SurvivorMapGeneration", "courseEnd", 240.0f};  // both rows stop once their cursor reaches it
+    static inline const Tuned<float> kStairWidth{"match", "SurvivorMapGeneration", "stairWidth", 17.66f};
 
     void Start() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ public:
     engine::Handle<engine::GameObject> ObjectApparaitre;
     int time = 0;
 
-    static constexpr int kLifeSteps = 30;
+    static inline const Tuned<int> kLifeSteps{"match", "appTimeOrCol", "lifeSteps", 30};
 
     void OnDisable() override;
     void FixedUpdate() override;

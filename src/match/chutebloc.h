@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -14,10 +15,10 @@ public:
 
     float time = 0.0f;  // the collapse countdown, also the block's scale; 0 while untouched
 
-    static constexpr float kCollapseStart = 7.0592f;
-    static constexpr float kHeightRatio = 2.96f;
-    static constexpr float kShrinkPerStep = 0.02f;
-    static constexpr float kGoneBelow = 0.05f;
+    static inline const Tuned<float> kCollapseStart{"match", "chutebloc", "collapseStart", 7.0592f};
+    static inline const Tuned<float> kHeightRatio{"match", "chutebloc", "heightRatio", 2.96f};
+    static inline const Tuned<float> kShrinkPerStep{"match", "chutebloc", "shrinkPerStep", 0.02f};
+    static inline const Tuned<float> kGoneBelow{"match", "chutebloc", "goneBelow", 0.05f};
 
     void Awake() override;
     void OnDisable() override;

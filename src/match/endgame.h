@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "state/LayerByName.h"
 
 namespace engine {
 class GameObject;
@@ -24,8 +25,8 @@ public:
     // as a bomb's blast area does.
     bool Bomb = false;
 
-    static constexpr int kSideOneBody = 8;
-    static constexpr int kSideTwoBody = 11;
+    static inline const LayerByName& kSideOneBody = LayerByName::kSideOneBody;
+    static inline const LayerByName& kSideTwoBody = LayerByName::kSideTwoBody;
     static constexpr int kSideOneLeap = 18;
     static constexpr int kSideTwoLeap = 19;
     static constexpr int kPassThrough = 20;

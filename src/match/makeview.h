@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -17,8 +18,8 @@ public:
     bool grow = false;
     bool newButtonGrwo = false;
 
-    static constexpr float kSwing = 1.1f;
-    static constexpr float kStepsPerSize = 150.0f;
+    static inline const Tuned<float> kSwing{"match", "makeview", "swing", 1.1f};
+    static inline const Tuned<float> kStepsPerSize{"match", "makeview", "stepsPerSize", 150.0f};
 
     void Start() override;
     void FixedUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -20,7 +21,7 @@ public:
     int time = 0;            // physics steps lived
     int sens = 0;            // the draw that picked the direction
 
-    static constexpr int kStillSteps = 150;
+    static inline const Tuned<int> kStillSteps{"match", "roundGo", "stillSteps", 150};
 
     void Start() override;
     void FixedUpdate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -15,7 +16,7 @@ public:
     bool Transition = false;  // rising
     bool OneTime = false;
 
-    static constexpr float kFlashPeak = 0.9f;
+    static inline const Tuned<float> kFlashPeak{"match", "transitionInScene", "flashPeak", 0.9f};
 
     void OnEnable() override;
     void Start() override;

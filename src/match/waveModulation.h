@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -13,9 +14,9 @@ public:
     float Mod = 0.0f;
     bool Grow = false;
 
-    static constexpr float kUpperBound = 0.06f;
-    static constexpr float kLowerBound = 0.02f;
-    static constexpr float kMaxStep = 0.0001f;
+    static inline const Tuned<float> kUpperBound{"match", "waveModulation", "upperBound", 0.06f};
+    static inline const Tuned<float> kLowerBound{"match", "waveModulation", "lowerBound", 0.02f};
+    static inline const Tuned<float> kMaxStep{"match", "waveModulation", "maxStep", 0.0001f};
 
     void Start() override;
     void FixedUpdate() override;

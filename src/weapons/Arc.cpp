@@ -11,6 +11,7 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/GhostMode.h"
 #include "weapons/WeaponFields.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -32,9 +33,9 @@ const engine::ComponentRegistration<Arc> kArc("Arc", [](auto& f) {
         .Field("AttachFil2", &Arc::AttachFil2);
 });
 
-constexpr float kStringDepth = -2.0f;
+const Tuned<float> kStringDepth{"weapons", "Arc", "stringDepth", -2.0f};
 // The bow hand is held rigid.
-constexpr float kBowHandLimit = 1.0f;
+const Tuned<float> kBowHandLimit{"weapons", "Arc", "bowHandLimit", 1.0f};
 
 engine::Vec3 AtDepth(engine::Vec2 point) { return {point.x, point.y, kStringDepth}; }
 

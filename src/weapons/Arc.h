@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class LineRenderer;
@@ -29,12 +30,12 @@ public:
     engine::Handle<engine::Transform> AttachFil1;
     engine::Handle<engine::Transform> AttachFil2;
 
-    static constexpr int kUltCooldown = 200;
-    static constexpr int kGhostEndsAt = 140;
-    static constexpr int kDrawSoundAt = 35;
-    static constexpr int kShotInterval = 50;
-    static constexpr int kShotSpacing = 30;
-    static constexpr float kArrowBoost = 1.23f;
+    static inline const Tuned<int> kUltCooldown{"weapons", "Arc", "ultCooldown", 200};
+    static inline const Tuned<int> kGhostEndsAt{"weapons", "Arc", "ghostEndsAt", 140};
+    static inline const Tuned<int> kDrawSoundAt{"weapons", "Arc", "drawSoundAt", 35};
+    static inline const Tuned<int> kShotInterval{"weapons", "Arc", "shotInterval", 50};
+    static inline const Tuned<int> kShotSpacing{"weapons", "Arc", "shotSpacing", 30};
+    static inline const Tuned<float> kArrowBoost{"weapons", "Arc", "arrowBoost", 1.23f};
 
     void Start() override;
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<engine::AudioClip> PowerAbilityBigShot;
 
     // While a special runs longer than this the weapon is carried along the last aim.
-    static constexpr int kCarriedAbove = 220;
+    static inline const Tuned<int> kCarriedAbove{"weapons", "AutoFireWeapon", "carriedAbove", 220};
 
 protected:
     bool Gated() const override { return true; }

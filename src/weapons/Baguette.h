@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class TrailRenderer;
@@ -20,7 +21,7 @@ public:
     static constexpr int kBox = 1;
     static constexpr int kTeleport = 2;
     static constexpr int kPowerCount = 3;
-    static constexpr int kCooldown = 100;
+    static inline const Tuned<int> kCooldown{"weapons", "Baguette", "cooldown", 100};
 
     int StatePower = 0;
     engine::Handle<engine::GameObject> arrow;

@@ -10,6 +10,7 @@
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/RangedWeaponFields.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -22,10 +23,10 @@ const engine::ComponentRegistration<Bazouka> kBazouka("Bazouka", [](auto& f) {
 });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
-constexpr float kAutoShotDamage = 0.15f;
-constexpr float kPoolDamage = 0.5f;
+const Tuned<float> kAutoShotDamage{"weapons", "Bazouka", "autoShotDamage", 0.15f};
+const Tuned<float> kPoolDamage{"weapons", "Bazouka", "poolDamage", 0.5f};
 // Shooting steeply down turns the recoil into a lift.
-constexpr float kDownwardAim = -0.7f;
+const Tuned<float> kDownwardAim{"weapons", "Bazouka", "downwardAim", -0.7f};
 
 }  // namespace
 

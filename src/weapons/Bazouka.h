@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/AutoFireWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -18,9 +19,9 @@ public:
     engine::Handle<engine::GameObject> SuperShootParticle;
     int PowerRecul = kPushBack;
 
-    static constexpr int kPushBack = 20;
-    static constexpr int kRocketJump = 35;
-    static constexpr float kBulletScale = 1.3f;
+    static inline const Tuned<int> kPushBack{"weapons", "Bazouka", "pushBack", 20};
+    static inline const Tuned<int> kRocketJump{"weapons", "Bazouka", "rocketJump", 35};
+    static inline const Tuned<float> kBulletScale{"weapons", "Bazouka", "bulletScale", 1.3f};
 
     void Start() override;
 

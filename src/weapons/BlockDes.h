@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -27,7 +28,7 @@ public:
     bool Block = true;
     engine::Handle<engine::AudioSource> source;
 
-    static constexpr float kBlowDamage = 0.06f;
+    static inline const Tuned<float> kBlowDamage{"weapons", "BlockDes", "blowDamage", 0.06f};
 
     void Start() override;
     void OnDisable() override;

@@ -14,6 +14,7 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/MeleeSpecials.h"
 #include "weapons/WeaponFields.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -34,8 +35,8 @@ const engine::ComponentRegistration<Boomerang> kBoomerang("Boomerang", [](auto& 
         .Field("Veloce", &Boomerang::Veloce);
 });
 
-constexpr int kSide1Body = 8;
-constexpr int kSide2Body = 11;
+const LayerByName& kSide1Body = LayerByName::kSideOneBody;
+const LayerByName& kSide2Body = LayerByName::kSideTwoBody;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -30,9 +31,9 @@ public:
     float Distance = 0.0f;
     float Veloce = 0.0f;
 
-    static constexpr int kCatchAfterSteps = 20;
-    static constexpr float kCatchDistance = 5.0f;
-    static constexpr float kMaxSpeed = 50.0f;
+    static inline const Tuned<int> kCatchAfterSteps{"weapons", "Boomerang", "catchAfterSteps", 20};
+    static inline const Tuned<float> kCatchDistance{"weapons", "Boomerang", "catchDistance", 5.0f};
+    static inline const Tuned<float> kMaxSpeed{"weapons", "Boomerang", "maxSpeed", 50.0f};
     static constexpr int kPassThroughLayer = 20;
 
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -23,11 +24,11 @@ public:
     bool IsBlue = true;
     std::shared_ptr<engine::AudioClip> PowerAbilityExplosion;
 
-    static constexpr float kImpactPush = 1045.0f;
-    static constexpr float kImpactRadius = 1.61f;
-    static constexpr float kKickSpeed = 2000.0f;
-    static constexpr int kCooldown = 200;
-    static constexpr float kJumpImpulse = 75.0f;
+    static inline const Tuned<float> kImpactPush{"weapons", "Boot", "impactPush", 1045.0f};
+    static inline const Tuned<float> kImpactRadius{"weapons", "Boot", "impactRadius", 1.61f};
+    static inline const Tuned<float> kKickSpeed{"weapons", "Boot", "kickSpeed", 2000.0f};
+    static inline const Tuned<int> kCooldown{"weapons", "Boot", "cooldown", 200};
+    static inline const Tuned<float> kJumpImpulse{"weapons", "Boot", "jumpImpulse", 75.0f};
 
     void Start() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -24,11 +25,11 @@ public:
 
     static constexpr int kCharge = 0;
     static constexpr int kShockWave = 1;
-    static constexpr int kCooldown = 200;
-    static constexpr float kChargeGrowth = 1.7f;
-    static constexpr float kChargeDrag = 10000.0f;
-    static constexpr int kChargeUntil = 150;
-    static constexpr int kShrinkAt = 120;
+    static inline const Tuned<int> kCooldown{"weapons", "Bouclier", "cooldown", 200};
+    static inline const Tuned<float> kChargeGrowth{"weapons", "Bouclier", "chargeGrowth", 1.7f};
+    static inline const Tuned<float> kChargeDrag{"weapons", "Bouclier", "chargeDrag", 10000.0f};
+    static inline const Tuned<int> kChargeUntil{"weapons", "Bouclier", "chargeUntil", 150};
+    static inline const Tuned<int> kShrinkAt{"weapons", "Bouclier", "shrinkAt", 120};
 
     void Start() override;
 

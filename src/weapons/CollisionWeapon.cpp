@@ -25,6 +25,7 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -55,8 +56,8 @@ const engine::ComponentRegistration<W> kCollisionWeapon("CollisionWeapon", [](au
         .Field("CoupStickman3", &W::CoupStickman3);
 });
 
-constexpr int kSide1Body = 8;
-constexpr int kSide2Body = 11;
+const LayerByName& kSide1Body = LayerByName::kSideOneBody;
+const LayerByName& kSide2Body = LayerByName::kSideTwoBody;
 
 engine::Vec2 Flat(engine::Vec3 v) { return v.xy(); }
 
@@ -127,7 +128,7 @@ void CollisionWeapon::OnCollisionEnter2D(engine::Collision2D& collision2D) {
     if (TimeReCollision >= 0.0f) return;
     if (!collision) TakeRegistryEffect(false);
 
-    float strength = std::min(10.0f * velocity.Length(), kMaxStrength);
+    float strength = std::min(10.0f * velocity.Length(), kMaxStrength.Get());
     const bool knownPart = tag == "arme" || tag == "pointfaible" || tag == "membre" || tag == "tete";
     if (knownPart) {
         for (const auto& contact : collision2D.contacts()) strength = Knock(tag, collision2D, contact.point, strength);
@@ -151,7 +152,7 @@ float CollisionWeapon::Knock(const std::string& tag, engine::Collision2D& collis
                              float strength) {
     if (tag == "arme") {
         ClashWith(collision2D, point, strength);
-        return std::min(strength + 30.0f, kClashStrengthCap);
+        return std::min(strength + 30.0f, kClashStrengthCap.Get());
     }
     PlayOneOf(CoupStickman1, CoupStickman2, CoupStickman3);
     engine::Rigidbody2D* part = collision2D.rigidbody();
@@ -178,7 +179,7 @@ void CollisionWeapon::ClashWith(engine::Collision2D& collision2D, engine::Vec2 p
     if (GameBegin* arena = GameBegin::instance.Get())
         if (Player* human = arena->Player1.Get())
             if (PlayerDirection* steering = human->playerDirection.Get()) steering->stunBras = strength * 0.5f;
-    const float raised = std::min(strength + 30.0f, kClashStrengthCap);
+    const float raised = std::min(strength + 30.0f, kClashStrengthCap.Get());
     if (raised > 15.0f) ShowImpact(point);
     const engine::Vec3 offset = engine::Vec3(point.x, point.y, 0.0f) - WeaponPosition();
     const float length = offset.Length();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -50,10 +51,10 @@ public:
     std::shared_ptr<engine::AudioClip> CoupStickman2;
     std::shared_ptr<engine::AudioClip> CoupStickman3;
 
-    static constexpr float kMaxStrength = 200.0f;
-    static constexpr float kClashStrengthCap = 80.0f;
-    static constexpr int kReHitSteps = 10;
-    static constexpr int kDamageSteps = 5;
+    static inline const Tuned<float> kMaxStrength{"weapons", "CollisionWeapon", "maxStrength", 200.0f};
+    static inline const Tuned<float> kClashStrengthCap{"weapons", "CollisionWeapon", "clashStrengthCap", 80.0f};
+    static inline const Tuned<int> kReHitSteps{"weapons", "CollisionWeapon", "reHitSteps", 10};
+    static inline const Tuned<int> kDamageSteps{"weapons", "CollisionWeapon", "damageSteps", 5};
 
     void OnEnable() override;
     void FixedUpdate() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "weapons/EffectObjects.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -48,10 +49,10 @@ public:
     std::shared_ptr<engine::AudioClip> PowerAbilitySolid;
     std::shared_ptr<engine::AudioClip> PowerAbilityLink;
 
-    static constexpr int kFallsAfter = 30;
-    static constexpr int kIgnoresFirst = 4;
-    static constexpr int kBoxLife = -30;
-    static constexpr int kBarLife = -80;
+    static inline const Tuned<int> kFallsAfter{"weapons", "Encre", "fallsAfter", 30};
+    static inline const Tuned<int> kIgnoresFirst{"weapons", "Encre", "ignoresFirst", 4};
+    static inline const Tuned<int> kBoxLife{"weapons", "Encre", "boxLife", -30};
+    static inline const Tuned<int> kBarLife{"weapons", "Encre", "barLife", -80};
 
     void Start() override;
     void OnEnable() override;

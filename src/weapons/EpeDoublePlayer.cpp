@@ -94,7 +94,7 @@ void EpeDoublePlayer::MoveOwnBody() {
 }
 
 int EpeDoublePlayer::ClashSteps(float relativeSpeed) {
-    return std::min(static_cast<int>(std::nearbyint(relativeSpeed / 1.5f)), kMaxClashSteps);
+    return std::min(static_cast<int>(std::nearbyint(relativeSpeed / 1.5f)), kMaxClashSteps.Get());
 }
 
 float EpeDoublePlayer::StrengthFor(const std::string& tag, float r) {
@@ -131,7 +131,7 @@ void EpeDoublePlayer::Strike(const std::string& tag, engine::Collision2D& collis
     }
     if (body) body->AddForce(offset * (strength * chocpower));
     ReportStrike(collision2D, strength);
-    if (tag == "tete") choctime = std::min(choctime, kMaxClashSteps);
+    if (tag == "tete") choctime = std::min(choctime, kMaxClashSteps.Get());
 }
 
 // The duel keeps the score: every strike on a fighter part wears down that fighter's health.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/Sword.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -19,9 +20,9 @@ public:
     float chocpower = 30.0f;
     engine::Handle<engine::GameObject> collision;
 
-    static constexpr float kDuelChargePerStep = 0.3f;
-    static constexpr float kDuelRelease = -3.1f;
-    static constexpr int kMaxClashSteps = 70;
+    static inline const Tuned<float> kDuelChargePerStep{"weapons", "EpeDoublePlayer", "duelChargePerStep", 0.3f};
+    static inline const Tuned<float> kDuelRelease{"weapons", "EpeDoublePlayer", "duelRelease", -3.1f};
+    static inline const Tuned<int> kMaxClashSteps{"weapons", "EpeDoublePlayer", "maxClashSteps", 70};
 
     void Start() override;
     void FixedUpdate() override;

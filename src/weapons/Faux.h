@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -12,11 +13,11 @@ public:
 
     engine::Handle<engine::GameObject> ObjectEnvoi;  // the shrinking field
 
-    static constexpr int kCooldown = 370;
-    static constexpr float kFieldRadius = 15.0f;
-    static constexpr float kShrinkPerStep = 0.16f;
-    static constexpr int kShrinkUntil = 270;  // 100 steps, the release step included
-    static constexpr int kGhostEndsAt = 320;
+    static inline const Tuned<int> kCooldown{"weapons", "Faux", "cooldown", 370};
+    static inline const Tuned<float> kFieldRadius{"weapons", "Faux", "fieldRadius", 15.0f};
+    static inline const Tuned<float> kShrinkPerStep{"weapons", "Faux", "shrinkPerStep", 0.16f};
+    static inline const Tuned<int> kShrinkUntil{"weapons", "Faux", "shrinkUntil", 270};  // 100 steps, the release step included
+    static inline const Tuned<int> kGhostEndsAt{"weapons", "Faux", "ghostEndsAt", 320};
 
     void Start() override;
     // The field's circle radius right now (0 without a field).

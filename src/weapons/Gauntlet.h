@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -29,14 +30,14 @@ public:
     float speedMain = 300.0f;
     int UltTime = 0;
 
-    static constexpr float kImpactPush = 1060.0f;
-    static constexpr float kImpactRadius = 1.1f;
-    static constexpr int kCooldown = 239;
-    static constexpr int kUltSteps = 150;
-    static constexpr int kDashAbove = 121;  // dashing while the counter was above this
-    static constexpr int kLaunchAt = 119;
-    static constexpr int kBackAt = 80;
-    static constexpr float kLaunchImpulse = 25.0f;
+    static inline const Tuned<float> kImpactPush{"weapons", "Gauntlet", "impactPush", 1060.0f};
+    static inline const Tuned<float> kImpactRadius{"weapons", "Gauntlet", "impactRadius", 1.1f};
+    static inline const Tuned<int> kCooldown{"weapons", "Gauntlet", "cooldown", 239};
+    static inline const Tuned<int> kUltSteps{"weapons", "Gauntlet", "ultSteps", 150};
+    static inline const Tuned<int> kDashAbove{"weapons", "Gauntlet", "dashAbove", 121};  // dashing while the counter was above this
+    static inline const Tuned<int> kLaunchAt{"weapons", "Gauntlet", "launchAt", 119};
+    static inline const Tuned<int> kBackAt{"weapons", "Gauntlet", "backAt", 80};
+    static inline const Tuned<float> kLaunchImpulse{"weapons", "Gauntlet", "launchImpulse", 25.0f};
 
     void Start() override;
     void FixedUpdate() override;

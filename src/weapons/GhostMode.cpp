@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -22,7 +23,7 @@ void GhostMode::Enter(engine::GameObject& fighter, float alpha, bool skipWeapons
 }
 
 void GhostMode::Leave(engine::GameObject& fighter, bool sideTwo, bool skipWeapons) {
-    Paint(fighter, 1.0f, sideTwo ? 11 : 8, skipWeapons);
+    Paint(fighter, 1.0f, sideTwo ? LayerByName::kSideTwoBody : LayerByName::kSideOneBody, skipWeapons);
 }
 
 }  // namespace Tumblekin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/Tuned.h"
 namespace engine {
 class GameObject;
 }
@@ -11,7 +12,7 @@ namespace Tumblekin {
 class GhostMode {
 public:
     static constexpr int kPassThroughLayer = 20;
-    static constexpr float kGhostAlpha = 0.35f;
+    static inline const Tuned<float> kGhostAlpha{"weapons", "GhostMode", "ghostAlpha", 0.35f};
 
     // Every sprite below `fighter`: alpha and layer 20. `skipWeapons` leaves objects tagged "arme".
     static void Enter(engine::GameObject& fighter, float alpha = kGhostAlpha, bool skipWeapons = false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -14,9 +15,9 @@ public:
     static constexpr int kRise = 1;
     static constexpr int kStagnate = 2;
     static constexpr int kPowerCount = 3;
-    static constexpr int kCooldown = 150;
-    static constexpr int kFollowAbove = 60;
-    static constexpr int kLaserSteps = 80;
+    static inline const Tuned<int> kCooldown{"weapons", "Guitarre", "cooldown", 150};
+    static inline const Tuned<int> kFollowAbove{"weapons", "Guitarre", "followAbove", 60};
+    static inline const Tuned<int> kLaserSteps{"weapons", "Guitarre", "laserSteps", 80};
 
     int StatePower = 0;
     engine::Handle<engine::GameObject> UpSouffle;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/RangedWeaponFields.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -22,7 +23,7 @@ const engine::ComponentRegistration<Gun> kGun("Gun", [](auto& f) {
 });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
-constexpr float kBigShotBoost = 1.5f;
+const Tuned<float> kBigShotBoost{"weapons", "Gun", "bigShotBoost", 1.5f};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/AutoFireWeapon.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -16,8 +17,8 @@ public:
     int ReloadTime = 0;
     int reloadTimeCheck = 100;
 
-    static constexpr int kMagazine = 4;
-    static constexpr float kFanDegrees = 10.0f;
+    static inline const Tuned<int> kMagazine{"weapons", "Gun", "magazine", 4};
+    static inline const Tuned<float> kFanDegrees{"weapons", "Gun", "fanDegrees", 10.0f};
 
     void Start() override;
 

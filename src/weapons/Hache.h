@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -16,11 +17,11 @@ public:
     bool Impact = false;
     std::shared_ptr<engine::AudioClip> PowerAbilityImpact;
 
-    static constexpr int kCooldown = 270;
-    static constexpr int kLeapUntil = 250;     // leaping while Cooldown is above this
-    static constexpr int kSlamUntil = 210;     // slamming while Cooldown is between this and the leap
-    static constexpr int kLandAt = 150;        // layer and rotation back
-    static constexpr int kLastShockAt = 244;   // no shock before the leap has really left the ground
+    static inline const Tuned<int> kCooldown{"weapons", "Hache", "cooldown", 270};
+    static inline const Tuned<int> kLeapUntil{"weapons", "Hache", "leapUntil", 250};     // leaping while Cooldown is above this
+    static inline const Tuned<int> kSlamUntil{"weapons", "Hache", "slamUntil", 210};     // slamming while Cooldown is between this and the leap
+    static inline const Tuned<int> kLandAt{"weapons", "Hache", "landAt", 150};        // layer and rotation back
+    static inline const Tuned<int> kLastShockAt{"weapons", "Hache", "lastShockAt", 244};   // no shock before the leap has really left the ground
 
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/Sword.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -10,8 +11,8 @@ class Hammer : public Sword {
 public:
     const char* TypeName() const override { return "Hammer"; }
 
-    static constexpr float kImpactPush = 1035.0f;
-    static constexpr float kImpactRadius = 1.1f;
+    static inline const Tuned<float> kImpactPush{"weapons", "Hammer", "impactPush", 1035.0f};
+    static inline const Tuned<float> kImpactRadius{"weapons", "Hammer", "impactRadius", 1.1f};
 
     void Start() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -20,10 +21,10 @@ public:
     static constexpr int kConfusion = 4;
     static constexpr int kRay = 5;
     static constexpr int kPowerCount = 6;
-    static constexpr int kCooldown = 200;
-    static constexpr int kMeteorsEndAt = 30;
-    static constexpr int kConfusionEndsAt = 100;
-    static constexpr float kMaxBend = 5.0f;
+    static inline const Tuned<int> kCooldown{"weapons", "InfinityGauntlet", "cooldown", 200};
+    static inline const Tuned<int> kMeteorsEndAt{"weapons", "InfinityGauntlet", "meteorsEndAt", 30};
+    static inline const Tuned<int> kConfusionEndsAt{"weapons", "InfinityGauntlet", "confusionEndsAt", 100};
+    static inline const Tuned<float> kMaxBend{"weapons", "InfinityGauntlet", "maxBend", 5.0f};
 
     int StatePower = 0;
     engine::Handle<engine::SpriteRenderer> ImageCrystale;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -14,13 +15,13 @@ public:
     static constexpr int kFlight = 1;
     static constexpr int kLaser = 2;
     static constexpr int kPowerCount = 3;
-    static constexpr int kCooldown = 140;
-    static constexpr int kFlightCooldown = 100;
-    static constexpr int kPuffEvery = 15;
-    static constexpr int kLastPuffAt = 30;
-    static constexpr int kFlameFreeAt = 125;
-    static constexpr int kFlightEndsAt = 20;
-    static constexpr float kLiftPerAim = -405.0f;
+    static inline const Tuned<int> kCooldown{"weapons", "IronHand", "cooldown", 140};
+    static inline const Tuned<int> kFlightCooldown{"weapons", "IronHand", "flightCooldown", 100};
+    static inline const Tuned<int> kPuffEvery{"weapons", "IronHand", "puffEvery", 15};
+    static inline const Tuned<int> kLastPuffAt{"weapons", "IronHand", "lastPuffAt", 30};
+    static inline const Tuned<int> kFlameFreeAt{"weapons", "IronHand", "flameFreeAt", 125};
+    static inline const Tuned<int> kFlightEndsAt{"weapons", "IronHand", "flightEndsAt", 20};
+    static inline const Tuned<float> kLiftPerAim{"weapons", "IronHand", "liftPerAim", -405.0f};
 
     int StatePower = 0;
     engine::Handle<engine::Rigidbody2D> Corps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class LineRenderer;
@@ -20,13 +21,13 @@ public:
     engine::Handle<engine::LineRenderer> TraceKnife;
     int timeSlach = 0;
 
-    static constexpr float kImpactPush = 1006.0f;
-    static constexpr float kImpactRadius = 1.2f;
-    static constexpr int kQuickCooldown = 20;
-    static constexpr int kLongCooldown = 250;
-    static constexpr int kThrowsPerRound = 3;
-    static constexpr int kSlashSteps = 30;
-    static constexpr float kThrowImpulse = 50.0f;
+    static inline const Tuned<float> kImpactPush{"weapons", "Knife", "impactPush", 1006.0f};
+    static inline const Tuned<float> kImpactRadius{"weapons", "Knife", "impactRadius", 1.2f};
+    static inline const Tuned<int> kQuickCooldown{"weapons", "Knife", "quickCooldown", 20};
+    static inline const Tuned<int> kLongCooldown{"weapons", "Knife", "longCooldown", 250};
+    static inline const Tuned<int> kThrowsPerRound{"weapons", "Knife", "throwsPerRound", 3};
+    static inline const Tuned<int> kSlashSteps{"weapons", "Knife", "slashSteps", 30};
+    static inline const Tuned<float> kThrowImpulse{"weapons", "Knife", "throwImpulse", 50.0f};
 
     void Start() override;
 

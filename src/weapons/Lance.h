@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -23,10 +24,10 @@ public:
     bool avant = false;         // the forward half of a thrust has begun
     std::shared_ptr<engine::AudioClip> PowerAbilityThrust;
 
-    static constexpr int kCooldown = 200;
-    static constexpr int kThrustUntil = 130;
-    static constexpr float kFrontmostAnchor = 0.65f;
-    static constexpr float kRearmostAnchor = -0.1f;
+    static inline const Tuned<int> kCooldown{"weapons", "Lance", "cooldown", 200};
+    static inline const Tuned<int> kThrustUntil{"weapons", "Lance", "thrustUntil", 130};
+    static inline const Tuned<float> kFrontmostAnchor{"weapons", "Lance", "frontmostAnchor", 0.65f};
+    static inline const Tuned<float> kRearmostAnchor{"weapons", "Lance", "rearmostAnchor", -0.1f};
 
     void Start() override;
 

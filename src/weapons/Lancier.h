@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -15,8 +16,8 @@ public:
     engine::Handle<engine::Rigidbody2D> Corps;
     float ReculLance = 60.0f;
 
-    static constexpr int kCooldown = 200;
-    static constexpr float kThrowImpulse = 25.0f;
+    static inline const Tuned<int> kCooldown{"weapons", "Lancier", "cooldown", 200};
+    static inline const Tuned<float> kThrowImpulse{"weapons", "Lancier", "throwImpulse", 25.0f};
 
     void Start() override;
 

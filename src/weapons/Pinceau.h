@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -19,7 +20,7 @@ public:
     float speed = 600.0f;
     int yoyoPower = 0;
 
-    static constexpr float kInkImpulse = 140.0f;
+    static inline const Tuned<float> kInkImpulse{"weapons", "Pinceau", "inkImpulse", 140.0f};
 
     void Start() override;
 

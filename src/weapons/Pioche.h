@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -14,7 +15,7 @@ public:
     static constexpr int kRock = 1;
     static constexpr int kPiston = 2;
     static constexpr int kPowerCount = 3;
-    static constexpr int kCooldown = 150;
+    static inline const Tuned<int> kCooldown{"weapons", "Pioche", "cooldown", 150};
 
     int StatePower = 0;
     engine::Handle<engine::GameObject> Logo;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/FighterParts.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -90,7 +91,7 @@ void Portal::OnTriggerEnter2D(engine::Collider2D& other) {
         return;
     }
     engine::GameObject& part = body ? body->gameObject() : other.gameObject();
-    if (part.layer() == 8 || part.layer() == 11) SendFighter(part);
+    if (part.layer() == LayerByName::kSideOneBody || part.layer() == LayerByName::kSideTwoBody) SendFighter(part);
 }
 
 void Portal::SendObject(engine::Rigidbody2D& body) {

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -35,9 +36,9 @@ public:
     engine::Handle<engine::AudioSource> source;
     std::shared_ptr<engine::AudioClip> PowerAbility1;
 
-    static constexpr int kFighterRecovery = 50;
-    static constexpr int kObjectRecovery = 15;
-    static constexpr int kPassThroughSteps = 10;
+    static inline const Tuned<int> kFighterRecovery{"weapons", "Portal", "fighterRecovery", 50};
+    static inline const Tuned<int> kObjectRecovery{"weapons", "Portal", "objectRecovery", 15};
+    static inline const Tuned<int> kPassThroughSteps{"weapons", "Portal", "passThroughSteps", 10};
 
     void Start() override;
     void OnEnable() override;

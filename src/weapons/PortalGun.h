@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -22,7 +23,7 @@ public:
     std::shared_ptr<engine::AudioClip> PowerAbility2;
 
     // The arm force pulls the gun by a point this far along the aim.
-    static constexpr float kLeverLength = 5.0f;
+    static inline const Tuned<float> kLeverLength{"weapons", "PortalGun", "leverLength", 5.0f};
 
     void Start() override;
 

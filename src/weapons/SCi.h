@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -11,9 +12,9 @@ public:
 
     engine::Handle<engine::Rigidbody2D> Bras;
 
-    static constexpr int kCooldown = 220;
-    static constexpr float kGrowth = 1.5f;
-    static constexpr int kShrinkAt = 135;
+    static inline const Tuned<int> kCooldown{"weapons", "SCi", "cooldown", 220};
+    static inline const Tuned<float> kGrowth{"weapons", "SCi", "growth", 1.5f};
+    static inline const Tuned<int> kShrinkAt{"weapons", "SCi", "shrinkAt", 135};
 
     void Start() override;
 

@@ -10,6 +10,7 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/GhostMode.h"
 #include "weapons/WeaponFields.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -25,8 +26,8 @@ const engine::ComponentRegistration<Shuriken> kShuriken("Shuriken", [](auto& f) 
         .Field("PowerAbilityUltime", &Shuriken::PowerAbilityUltime);
 });
 
-constexpr float kStarImpulse = 21.0f;
-constexpr float kDashImpulse = 50.0f;
+const Tuned<float> kStarImpulse{"weapons", "Shuriken", "starImpulse", 21.0f};
+const Tuned<float> kDashImpulse{"weapons", "Shuriken", "dashImpulse", 50.0f};
 
 void Show(const engine::Handle<engine::GameObject>& object, bool on) {
     if (engine::GameObject* target = object.Get()) target->SetActive(on);

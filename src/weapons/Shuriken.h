@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class Collider2D;
@@ -24,11 +25,11 @@ public:
     engine::Handle<engine::GameObject> fire;
     std::shared_ptr<engine::AudioClip> PowerAbilityUltime;
 
-    static constexpr int kStarsBeforeFinale = 3;
-    static constexpr int kThrowCooldown = 50;
-    static constexpr int kFinaleCooldown = 125;
-    static constexpr int kFinaleSteps = 120;
-    static constexpr float kFinaleArmBoost = 20.0f;
+    static inline const Tuned<int> kStarsBeforeFinale{"weapons", "Shuriken", "starsBeforeFinale", 3};
+    static inline const Tuned<int> kThrowCooldown{"weapons", "Shuriken", "throwCooldown", 50};
+    static inline const Tuned<int> kFinaleCooldown{"weapons", "Shuriken", "finaleCooldown", 125};
+    static inline const Tuned<int> kFinaleSteps{"weapons", "Shuriken", "finaleSteps", 120};
+    static inline const Tuned<float> kFinaleArmBoost{"weapons", "Shuriken", "finaleArmBoost", 20.0f};
 
     void Start() override;
 

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/RangedWeaponFields.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 const engine::ComponentRegistration<Sniper> kSniper("Sniper", [](auto& f) { DescribeAutoFireFields<Sniper>(f); });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
-constexpr float kAutoShotDamage = 0.173f;
+const Tuned<float> kAutoShotDamage{"weapons", "Sniper", "autoShotDamage", 0.173f};
 
 }  // namespace
 

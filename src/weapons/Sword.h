@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class LineRenderer;
@@ -29,13 +30,13 @@ public:
     engine::Color Base;
 
     // The bar: a charge step every 0.4 s of real time from 0.7 s after start, down to the floor.
-    static constexpr float kFirstChargeSeconds = 0.7f;
-    static constexpr float kChargeRepeatSeconds = 0.4f;
-    static constexpr float kFullBar = -3.4f;
-    static constexpr float kChargePerStep = 0.35f;
-    static constexpr float kSpendPerStep = 0.07f;
-    static constexpr int kPowerHitSteps = 100;
-    static constexpr int kAimHeldFrom = 30;
+    static inline const Tuned<float> kFirstChargeSeconds{"weapons", "Sword", "firstChargeSeconds", 0.7f};
+    static inline const Tuned<float> kChargeRepeatSeconds{"weapons", "Sword", "chargeRepeatSeconds", 0.4f};
+    static inline const Tuned<float> kFullBar{"weapons", "Sword", "fullBar", -3.4f};
+    static inline const Tuned<float> kChargePerStep{"weapons", "Sword", "chargePerStep", 0.35f};
+    static inline const Tuned<float> kSpendPerStep{"weapons", "Sword", "spendPerStep", 0.07f};
+    static inline const Tuned<int> kPowerHitSteps{"weapons", "Sword", "powerHitSteps", 100};
+    static inline const Tuned<int> kAimHeldFrom{"weapons", "Sword", "aimHeldFrom", 30};
 
     void Start() override;
     void FixedUpdate() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -28,8 +29,8 @@ public:
     engine::Handle<engine::AudioSource> source;
     std::shared_ptr<engine::AudioClip> PowerAbility;
 
-    static constexpr float kFirstTick = 0.1f;
-    static constexpr float kTickSeconds = 1.0f;
+    static inline const Tuned<float> kFirstTick{"weapons", "TimeBomb", "firstTick", 0.1f};
+    static inline const Tuned<float> kTickSeconds{"weapons", "TimeBomb", "tickSeconds", 1.0f};
 
     void Start() override;
     // One tick of the clock (the repeat calls it).

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/EffectObjects.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -39,7 +40,7 @@ void Trap::Reset() {
 void Trap::OnCollisionEnter2D(engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject();
     if (!other) return;
-    if (other->layer() != 8 && other->layer() != 11 && !other->CompareTag("arme")) return;
+    if (other->layer() != LayerByName::kSideOneBody && other->layer() != LayerByName::kSideTwoBody && !other->CompareTag("arme")) return;
     EffectObjects::PlaySound(source.Get(), PowerAbility, 0.2f);
     Etat = true;
     if (engine::SpriteRenderer* sprite = piege.Get()) sprite->color = ColorGrenade;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -28,7 +29,7 @@ public:
     engine::Handle<engine::AudioSource> source;
     std::shared_ptr<engine::AudioClip> PowerAbility;
 
-    static constexpr int kFuseSteps = 3;
+    static inline const Tuned<int> kFuseSteps{"weapons", "Trap", "fuseSteps", 3};
 
     void Start() override;
     void OnEnable() override;

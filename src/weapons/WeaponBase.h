@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -48,11 +49,11 @@ public:
     engine::Handle<engine::SpriteRenderer> symboleUlt;
 
     // No special can be armed in a weapon's first 100 steps.
-    static constexpr int kWarmUpSteps = 100;
-    static constexpr float kArmThreshold = 0.2f;
-    static constexpr float kComputerAimScale = 0.25f;
+    static inline const Tuned<int> kWarmUpSteps{"weapons", "WeaponBase", "warmUpSteps", 100};
+    static inline const Tuned<float> kArmThreshold{"weapons", "WeaponBase", "armThreshold", 0.2f};
+    static inline const Tuned<float> kComputerAimScale{"weapons", "WeaponBase", "computerAimScale", 0.25f};
     // A frozen-aim member keeps its last aim for the first 50 steps of a 200-step special.
-    static constexpr int kFrozenAimFrom = 150;
+    static inline const Tuned<int> kFrozenAimFrom{"weapons", "WeaponBase", "frozenAimFrom", 150};
 
     void Start() override;
     void FixedUpdate() override;

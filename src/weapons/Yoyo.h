@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class LineRenderer;
@@ -26,10 +27,10 @@ public:
     float speed = 600.0f;
     int stopCounter = 0;
 
-    static constexpr float kImpactPush = 1030.0f;
-    static constexpr float kImpactRadius = 1.26f;
-    static constexpr int kCooldown = 200;
-    static constexpr int kPinnedFrom = 150;  // pinned while Cooldown is above this
+    static inline const Tuned<float> kImpactPush{"weapons", "Yoyo", "impactPush", 1030.0f};
+    static inline const Tuned<float> kImpactRadius{"weapons", "Yoyo", "impactRadius", 1.26f};
+    static inline const Tuned<int> kCooldown{"weapons", "Yoyo", "cooldown", 200};
+    static inline const Tuned<int> kPinnedFrom{"weapons", "Yoyo", "pinnedFrom", 150};  // pinned while Cooldown is above this
 
     void Start() override;
     void LateUpdate() override;

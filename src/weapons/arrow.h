@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ public:
     int TimeDestroy = 0;
     engine::Handle<engine::GameObject> shootExplosion;
 
-    static constexpr int kStuckSteps = 8;
+    static inline const Tuned<int> kStuckSteps{"weapons", "arrow", "stuckSteps", 8};
 
     void Awake() override;
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Equilibre.h"
 #include "weapons/FighterParts.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -41,7 +42,7 @@ void banana::OnDisable() {
 
 void banana::OnCollisionEnter2D(engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject();
-    if (Etat || !other || (other->layer() != 8 && other->layer() != 11)) return;
+    if (Etat || !other || (other->layer() != LayerByName::kSideOneBody && other->layer() != LayerByName::kSideTwoBody)) return;
     engine::GameObject* fighter = FighterParts::FighterOf(*other);
     Parentstick = fighter;
     rotationSide = engine::Random::Range(0, 2) == 0 ? -kSpin : kSpin;

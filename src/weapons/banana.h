@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -23,9 +24,9 @@ public:
     engine::Handle<engine::Rigidbody2D> Corps2;
     float rotationSide = 500.0f;
 
-    static constexpr int kSpinSteps = 40;
-    static constexpr float kSpin = 500.0f;
-    static constexpr float kSkidDrag = 100.0f;
+    static inline const Tuned<int> kSpinSteps{"weapons", "banana", "spinSteps", 40};
+    static inline const Tuned<float> kSpin{"weapons", "banana", "spin", 500.0f};
+    static inline const Tuned<float> kSkidDrag{"weapons", "banana", "skidDrag", 100.0f};
 
     void Start() override;
     void OnEnable() override;

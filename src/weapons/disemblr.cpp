@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/FighterParts.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -26,7 +27,8 @@ const engine::ComponentRegistration<disemblr> kDisemblr("disemblr", [](auto& f) 
 
 // A side-1 shock stiffens side-2 fighters and the other way round.
 bool Opposing(int ownLayer, int otherLayer) {
-    return (ownLayer == 9 && otherLayer == 11) || (ownLayer == 12 && otherLayer == 8);
+    return (ownLayer == LayerByName::kSideOneWeapon && otherLayer == LayerByName::kSideTwoBody) ||
+           (ownLayer == LayerByName::kSideTwoWeapon && otherLayer == LayerByName::kSideOneBody);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<engine::AudioClip> PowerAbility;
     bool Eletric = false;
 
-    static constexpr float kShockSeconds = 1.5f;
+    static inline const Tuned<float> kShockSeconds{"weapons", "disemblr", "shockSeconds", 1.5f};
 
     void Start() override;
     void OnEnable() override;

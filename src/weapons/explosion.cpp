@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -16,8 +17,8 @@ const engine::ComponentRegistration<explosion> kExplosion("explosion", [](auto& 
         .Field("taille", &explosion::taille);
 });
 
-constexpr int kSide1Body = 8;
-constexpr int kSide2Body = 11;
+const LayerByName& kSide1Body = LayerByName::kSideOneBody;
+const LayerByName& kSide2Body = LayerByName::kSideTwoBody;
 constexpr int kPassThrough = 20;
 
 }  // namespace

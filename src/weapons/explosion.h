@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -20,7 +21,7 @@ public:
     int timeToReset = 1;
     float taille = 0.0f;
 
-    static constexpr int kHoldSteps = 200;
+    static inline const Tuned<int> kHoldSteps{"weapons", "explosion", "holdSteps", 200};
 
     void Awake() override;
     void Start() override;

@@ -13,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "weapons/WeaponFields.h"
+#include "state/Tuned.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -32,7 +34,7 @@ const engine::ComponentRegistration<grappin> kGrappin("grappin", [](auto& f) {
 });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
-constexpr float kRopeDepth = -2.0f;
+const Tuned<float> kRopeDepth{"weapons", "grappin", "ropeDepth", -2.0f};
 
 void ShowShape(engine::GameObject* part, bool on) {
     if (!part) return;
@@ -48,7 +50,7 @@ bool Sticks(const engine::GameObject& other) {
     for (const char* tag : {"mur", "rebond", "sol", "arme", "blue", "red"})
         if (other.CompareTag(tag)) return true;
     const int layer = other.layer();
-    return layer == 11 || layer == 8 || layer == 16;
+    return layer == LayerByName::kSideTwoBody || layer == LayerByName::kSideOneBody || layer == 16;
 }
 
 }  // namespace

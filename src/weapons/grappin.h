@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/RangedWeapon.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class LineRenderer;
@@ -26,11 +27,11 @@ public:
     int timeGrab = 0;
     float Distance = 0.0f;
 
-    static constexpr int kFlightSteps = 60;
-    static constexpr int kStuckSteps = 200;
-    static constexpr int kPullStepsPerUnit = 100;
-    static constexpr float kStowDistance = 2.0f;
-    static constexpr float kHookFollowsAbove = 5.0f;
+    static inline const Tuned<int> kFlightSteps{"weapons", "grappin", "flightSteps", 60};
+    static inline const Tuned<int> kStuckSteps{"weapons", "grappin", "stuckSteps", 200};
+    static inline const Tuned<int> kPullStepsPerUnit{"weapons", "grappin", "pullStepsPerUnit", 100};
+    static inline const Tuned<float> kStowDistance{"weapons", "grappin", "stowDistance", 2.0f};
+    static inline const Tuned<float> kHookFollowsAbove{"weapons", "grappin", "hookFollowsAbove", 5.0f};
 
     void Start() override;
     void RunCycle() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace Tumblekin {
 
@@ -12,9 +13,9 @@ public:
     engine::Handle<engine::GameObject> fire;
     int FireCooldown = 0;
 
-    static constexpr int kCooldown = 375;
-    static constexpr int kFireSteps = 150;
-    static constexpr float kFireStrength = 10.0f;
+    static inline const Tuned<int> kCooldown{"weapons", "katana", "cooldown", 375};
+    static inline const Tuned<int> kFireSteps{"weapons", "katana", "fireSteps", 150};
+    static inline const Tuned<float> kFireStrength{"weapons", "katana", "fireStrength", 10.0f};
 
 protected:
     ArmForce ArmForceTiming() const override { return ArmForce::Before; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/WeaponBase.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -34,11 +35,11 @@ public:
     std::shared_ptr<engine::AudioClip> PowerAbilityElectric;
     std::shared_ptr<engine::AudioClip> PowerAbilityForcePunch;
 
-    static constexpr int kCooldown = 10;
+    static inline const Tuned<int> kCooldown{"weapons", "lightsab", "cooldown", 10};
     static constexpr int kLightning = 3;
-    static constexpr int kPush = 5;
-    static constexpr int kPowerDrawRange = 15;  // a draw of 0 to 14; only two values arm a power
-    static constexpr float kPowerDrawSeconds = 1.0f;
+    static inline const Tuned<int> kPush{"weapons", "lightsab", "push", 5};
+    static inline const Tuned<int> kPowerDrawRange{"weapons", "lightsab", "powerDrawRange", 15};  // a draw of 0 to 14; only two values arm a power
+    static inline const Tuned<float> kPowerDrawSeconds{"weapons", "lightsab", "powerDrawSeconds", 1.0f};
 
     // The blade shapes and the hit numbers of the two forms.
     struct Form {

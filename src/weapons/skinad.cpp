@@ -23,6 +23,7 @@
 #include "state/CustomConstants.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/explsionActiveKnockBack.h"
+#include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
@@ -58,8 +59,8 @@ const engine::ComponentRegistration<S> kSkinad("skinad", [](auto& f) {
         .Field("changeColor", &S::changeColor);
 });
 
-constexpr int kSide1Body = 8;
-constexpr int kSide2Body = 11;
+const LayerByName& kSide1Body = LayerByName::kSideOneBody;
+const LayerByName& kSide2Body = LayerByName::kSideTwoBody;
 const engine::Vec3 kBoutRest{0.0f, 1.5f, 0.0f};
 
 void SetLayerBelow(engine::GameObject& object, int layer) {

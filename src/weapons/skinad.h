@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class AudioClip;
@@ -55,9 +56,9 @@ public:
     float BonusScore = 0.0f;
     bool changeColor = true;
 
-    static constexpr int kKnockOutSteps = 100;
-    static constexpr float kTouchDamage = 0.028f;
-    static constexpr float kSurvivalTouchDamage = 0.01f;
+    static inline const Tuned<int> kKnockOutSteps{"weapons", "skinad", "knockOutSteps", 100};
+    static inline const Tuned<float> kTouchDamage{"weapons", "skinad", "touchDamage", 0.028f};
+    static inline const Tuned<float> kSurvivalTouchDamage{"weapons", "skinad", "survivalTouchDamage", 0.01f};
 
     void Start() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -21,8 +22,8 @@ public:
     engine::Handle<engine::GameObject> Box;
     engine::Handle<engine::GameObject> barAcier;
 
-    static constexpr float kSquareTolerance = 0.1f;
-    static constexpr float kLargestBox = 5.0f;
+    static inline const Tuned<float> kSquareTolerance{"weapons", "solidEncre", "squareTolerance", 0.1f};
+    static inline const Tuned<float> kLargestBox{"weapons", "solidEncre", "largestBox", 5.0f};
 
     void Start() override;
     void FixedUpdate() override;

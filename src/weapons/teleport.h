@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -24,9 +25,9 @@ public:
     float yVeloce = 0.0f;
     int time = 0;
 
-    static constexpr int kShapesOffAt = 33;
-    static constexpr int kMoveAt = 34;
-    static constexpr int kArriveFrom = 35;
+    static inline const Tuned<int> kShapesOffAt{"weapons", "teleport", "shapesOffAt", 33};
+    static inline const Tuned<int> kMoveAt{"weapons", "teleport", "moveAt", 34};
+    static inline const Tuned<int> kArriveFrom{"weapons", "teleport", "arriveFrom", 35};
 
     void OnEnable() override;
     void OnDisable() override;

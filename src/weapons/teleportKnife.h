@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/Tuned.h"
 
 namespace engine {
 class GameObject;
@@ -26,8 +27,8 @@ public:
     float yVeloce = 0.0f;
     int time = 0;
 
-    static constexpr int kMoveAt = 8;
-    static constexpr int kArriveFrom = 15;
+    static inline const Tuned<int> kMoveAt{"weapons", "teleportKnife", "moveAt", 8};
+    static inline const Tuned<int> kArriveFrom{"weapons", "teleportKnife", "arriveFrom", 15};
 
     void OnEnable() override;
     void FixedUpdate() override;

@@ -192,7 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const auto& root) {
                             Replace(root / "remote-settings/defaults.json", R"("default": 10)", R"("default": 1e999)");
                         },
-                        "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"}),
+                        "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"},
+        ContentBreakage{"TuningValueTheGameDoesNotKnow",
+                        [](const auto& root) {
+                            Replace(root / "tuning/weapons.json", R"("powerHitSteps": 100)",
+                                    R"("powerHitSteps": 100, "powerHitStep": 90)");
+                        },
+                        "tuning/weapons.json: Sword.powerHitStep: no such tuning value"},
+        ContentBreakage{"TuningValueOfTheWrongKind",
+                        [](const auto& root) {
+                            Replace(root / "tuning/weapons.json", R"("powerHitSteps": 100)", R"("powerHitSteps": 2.5)");
+                        },
+                        "tuning/weapons.json: Sword.powerHitSteps: expected a whole number, found 2.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder this small lacks most of the game's component types, which the check names; what
