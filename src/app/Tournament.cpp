@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "weapons/WeaponCatalog.h"
 
 extern char** environ;
 
@@ -86,12 +87,19 @@ double Quantile(const std::vector<double>& sorted, double q) {
 
 }  // namespace
 
+// The opponents' templates hold only the weapons of the main list; a weapon of the extra list
+// (the Great sword) fights from the blue side only, or its opponent would stand there unarmed.
+bool Tournament::RedSideCanHold(int weapon) {
+    const WeaponCatalog::Entry* entry = WeaponCatalog::ByNumber(weapon);
+    return entry && !entry->enemyObjects[0].empty();
+}
+
 std::vector<Tournament::Bout> Tournament::Schedule(const std::vector<int>& weapons, int seeds) {
     std::vector<Bout> bouts;
     for (int seed = 1; seed <= seeds; ++seed)
         for (int first : weapons)
             for (int second : weapons)
-                if (first != second)
+                if (first != second && RedSideCanHold(second))
                     bouts.push_back({first, second, static_cast<unsigned>(seed * 100003 + first * 131 + second)});
     return bouts;
 }

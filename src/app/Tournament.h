@@ -39,6 +39,8 @@ public:
 
     // The pure parts, for tests and for the report.
     static std::vector<Bout> Schedule(const std::vector<int>& weapons, int seeds);
+    // Whether the red fighter's template can hold the weapon.
+    static bool RedSideCanHold(int weapon);
     static bool ParseBoutLine(const std::string& line, Result& result);
     static std::vector<WeaponRow> Table(const std::vector<Result>& results);
     static std::string TableText(const std::vector<WeaponRow>& rows, const std::vector<Result>& results);

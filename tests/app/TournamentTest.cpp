@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -28,6 +29,14 @@ TEST(TournamentSchedule, EveryWeaponFightsEveryOtherFromBothSidesOncePerSeed) {
         EXPECT_EQ(asSecond[weapon], 4);
     }
     EXPECT_EQ(seeds.size(), bouts.size()) << "every bout draws from its own seed";
+}
+
+// The red fighter's template has no Great sword: a bout giving it one sent it in unarmed.
+TEST(TournamentSchedule, AWeaponTheRedSideCannotHoldFightsOnlyFromTheBlueSide) {
+    const auto bouts = Tournament::Schedule({1, 5, 31}, 1);
+    ASSERT_EQ(bouts.size(), 4u);
+    for (const auto& bout : bouts) EXPECT_NE(bout.second, 31);
+    EXPECT_EQ(std::count_if(bouts.begin(), bouts.end(), [](const auto& bout) { return bout.first == 31; }), 2);
 }
 
 TEST(TournamentBoutLine, OnlyACompleteBoutLineCounts) {

@@ -68,6 +68,8 @@ public:
     static engine::Vec2 TowardOpponent() {
         return (At(Opponent()->Torso1.Get()) - At(Human()->Torso1.Get())).Normalized();
     }
+    // Up and away from the opponent, who may stand close enough to stop a throw at once.
+    static engine::Vec2 AwayFromOpponent() { return engine::Vec2{-TowardOpponent().x, 0.5f}.Normalized(); }
 
     // The match's aim stick held along `aim` until the weapon is past its warm-up, then let go
     // with the finger up: the next step fires the armed special.
@@ -115,7 +117,7 @@ using T = SpecialsInMatch;
 const SpecialCase kCases[] = {
     {"KnifeThrowCarriesTheWielder", 6,
      [](T&) {
-         T::ArmAndRelease(T::TowardOpponent());
+         T::ArmAndRelease(T::AwayFromOpponent());  // clear of a fighter standing close
          T::Frames(4);
          T::Picture("knife_slice");
          EXPECT_GT(T::LargestJump(T::Human()->Torso1.Get(), 0.6), kTeleportJump)

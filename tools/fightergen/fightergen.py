@@ -14,10 +14,12 @@ import sys
 SIDE1_BODY, SIDE2_BODY = 8, 11
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 
-# How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
-# computer fighter's head struck faster than this is knocked out; survival attackers go down at
-# the first fast touch of a weapon anywhere on the core.
-KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 16.0}
+# How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance;
+# survival attackers go down at the first fast touch of a weapon anywhere on the core. The duel
+# opponents are not knockable: a knock-out part also hurts the blue fighter on every touch, and
+# between the two a duel was decided by head-butts and lucky knocks in about 6 s whatever the
+# weapons; without them the weapons decide, in 15 to 45 s (see docs/balance.md).
+KNOCK_OUT_SPEED = {"survival": 16.0}
 SKIN_PARTS = ("Head", "Torso1", "Torso2")
 HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
 

@@ -66,16 +66,18 @@ PROJECTILE_ARRAYS = ("FlecheBLeu FlecheRouge BombBleu BombRouge PiocheBleu Pioch
                      "LightSaberBleu LightSaberRouge EncreBleu EncreRouge").split()
 
 # Feel of the two charge weapons, and of everything that stands in for a weapon still to come.
+# The damages come from the AI round robin (docs/balance.md): with the first values a duel was
+# over in about 6 s.
 # A knock is a force held for one step: (contact - pivot) x strength x factor, so with a strength
 # of 40 to 110 and a pivot 1.5 to 2.5 away, a factor of 1 moves a 1 kg head by about 1 to 5 units
 # per second. The sword nudges (about 5 u/s on a head), the hammer throws (about 20 u/s); factors
 # ten times larger fling limbs apart so fast that they fall back on the blade in every step.
 FEEL = {
-    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.03, "weapon": 4.0, "tete": 2.5, "member": 1.5,
+    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.01014, "weapon": 4.0, "tete": 2.5, "member": 1.5,
               "small": 2.0},
-    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.04, "weapon": 10.0, "tete": 6.0, "member": 4.0,
+    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.01378, "weapon": 10.0, "tete": 6.0, "member": 4.0,
                "small": 5.0},
-    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.03, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
+    "StandIn": {"maniment": 1500.0, "DAMAGE": 0.006, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
 }
 
 
