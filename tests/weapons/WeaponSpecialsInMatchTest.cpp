@@ -296,6 +296,7 @@ const SpecialCase kCases[] = {
          for (int frame = 0; frame < 60 && outcome == Encre::Flying && ink; ++frame) {
              T::Frames(1);
              if (ink) outcome = ink->state;
+             if (frame == 2) T::Picture("paint_brush_stroke");
          }
          ASSERT_TRUE(ink) << "the arena was rebuilt before the ink landed";
          ASSERT_NE(outcome, Encre::Flying) << "the ink blob neither tied, hardened nor fell";
