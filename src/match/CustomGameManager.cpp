@@ -496,7 +496,6 @@ void CustomGameManager::OnGameOver(bool isWin) {
 
 void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
     C::cash = SaturatingCounter::Add(C::cash, coins);
-    engine::Prefs::SetInt(StoreKeys::Cash, C::cash);
     // The coin count and the bar's bounce have to be on screen.
     Show(header, true);
     UpdateCash();
@@ -551,7 +550,6 @@ void CustomGameManager::AdvanceVersusCounters() {
             if (ProgressionRules::IsBossLevelOfDuel(before)) {
                 C::bossCountTwoPlayer = ProgressionRules::NextBossIndex(C::bossCountTwoPlayer, EnemyListLength());
                 SaturatingCounter::Increment(C::BossPropTwoPlayer);
-                engine::Prefs::SetInt(StoreKeys::BossCountTwoPlayer, C::bossCountTwoPlayer);
             }
             break;
         }
@@ -564,13 +562,11 @@ void CustomGameManager::AdvanceVersusCounters() {
 void CustomGameManager::AdvanceBossMode() {
     C::bossCount = ProgressionRules::NextBossIndex(C::bossCount, EnemyListLength());
     SaturatingCounter::Increment(C::BossLevelProp);
-    engine::Prefs::SetInt(StoreKeys::BossCount, C::bossCount);
     SaturatingCounter::Increment(C::levelCountBoss);
 }
 
 void CustomGameManager::RotateEnemyWeapon() {
     C::weaponR = ProgressionRules::NextEnemyWeapon(C::weaponR);
-    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
 }
 
 int CustomGameManager::EnemyListLength() const {
@@ -579,25 +575,10 @@ int CustomGameManager::EnemyListLength() const {
 }
 
 void CustomGameManager::ApplyCommonTail(bool isWin) {
-    if (C::mapSelected == 0 && isWin) {
-        SaturatingCounter::Increment(C::mapSequence);
-        engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
-    }
+    if (C::mapSelected == 0 && isWin) SaturatingCounter::Increment(C::mapSequence);
     isGameOver = true;
     if (C::levelCount >= 3) Invoke([this] { ShowInterstitialAD(); }, kInterstitialDelay);
     if (engine::Prefs::GetInt(StoreKeys::OpenAdShown, 0) == 0) engine::Prefs::SetInt(StoreKeys::OpenAdShown, 1);
-    StoreLevelCounters();
-}
-
-void CustomGameManager::StoreLevelCounters() const {
-    engine::Prefs::SetInt(StoreKeys::LevelCount2P, C::levelCount2P);
-    engine::Prefs::SetInt(StoreKeys::LevelCount3P, C::levelCount3P);
-    engine::Prefs::SetInt(StoreKeys::LevelCount4P, C::levelCount4P);
-    engine::Prefs::SetInt(StoreKeys::LevelCountBoss, C::levelCountBoss);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvival, C::levelCountSurvival);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSquidGame, C::levelCountSurvivalSquidGame);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSprunki, C::levelCountSurvivalSprunki);
-    engine::Prefs::SetInt(StoreKeys::LevelCount, C::levelCount);
 }
 
 void CustomGameManager::ShowWinMenu() {
@@ -661,11 +642,9 @@ void CustomGameManager::OnAdWatchedSkipLevel() {
     for (auto* button : {&restart, &pause, &resume}) Show(*button, false);
     SetGameSpeedAndVolume(1.0f);
     // A skip moves the ladder on like a win, without coins or experience. Its counters are
-    // stored: the player paid with an advert, and the reload below reads them back.
+    // saved like every counter: the player paid with an advert.
     AdvanceVersusCounters();
-    StoreLevelCounters();
     SaturatingCounter::Increment(C::mapSequence);
-    engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
     RotateEnemyWeapon();
     RandomEnemyColour();
     ReloadMainScene();
@@ -831,7 +810,6 @@ void CustomGameManager::ChangeLevel(int iteration) {
     if (n == 0) return;
     C::mapSelected = ((C::mapSelected + iteration) % n + n) % n;
     ShowChosenMap(*arena);
-    engine::Prefs::SetInt(StoreKeys::CurrentMap, C::mapSelected);
 }
 
 void CustomGameManager::Shake(engine::UIImage* target, float duration, float magnitude) {
@@ -880,7 +858,8 @@ void CustomGameManager::RestartLevel() {
 void CustomGameManager::OnTestingLevel(const std::string& input) {
     int map = 0;
     if (!ParseDeveloperNumber(input, 1, 45, map)) return;
-    C::mapSelected = map - 1;
+    // The jump is a developer's look at one map: it is not the player's saved map choice.
+    C::mapSelected.SetInMemory(map - 1);
     engine::Prefs::SetInt(StoreKeys::LevelsPlayed, C::mapSelected);
     RestartLevel();
     EnableSkipAdButton();
@@ -890,7 +869,6 @@ void CustomGameManager::OnTestingWeapon(const std::string& input) {
     int weapon = 0;
     if (!ParseDeveloperNumber(input, 0, 31, weapon)) return;
     C::weaponR = weapon;
-    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
     RestartLevel();
 }
 
@@ -902,10 +880,8 @@ void CustomGameManager::GainExp(int xp) {
     const ProgressionRules::Experience gained = ProgressionRules::GainExp(C::playerLevel, C::currentExp, xp);
     if (gained.levelledUp) {
         C::playerLevel = gained.level;
-        engine::Prefs::SetInt(StoreKeys::PlayerLevel, C::playerLevel);
     }
     C::currentExp = gained.exp;
-    engine::Prefs::SetFloat(StoreKeys::CurrentEXP, C::currentExp);
     UpdatePlayerLevel();
 }
 
