@@ -14,31 +14,15 @@ void CustomConstants::LoadAtSceneStart() { GameProgress::instance.LoadOnceThenPu
 void CustomConstants::SaveSettingsData() { GameProgress::instance.SaveSettings(); }
 
 StoredInt& CustomConstants::LevelCounterOf(Constants mode) {
-    switch (mode) {
-        case Constants::Sprunki: return levelCountSurvivalSprunki;
-        case Constants::SquidGame: return levelCountSurvivalSquidGame;
-        case Constants::BossMode: return levelCountBoss;
-        case Constants::SurvivalMode: return levelCountSurvival;
-        case Constants::ThreePlayerMode: return levelCount3P;
-        case Constants::FourPlayerMode: return levelCount4P;
-        case Constants::TwoPlayerMode: return levelCount2P;
-        case Constants::MainMenu: break;
-    }
-    throw std::out_of_range("no level counter for mode " + std::string(ToString(mode)));
+    StoredInt GameProgress::*counter = ModeTable::Row(mode).levelCounter;
+    if (!counter) throw std::out_of_range("no level counter for mode " + std::string(ToString(mode)));
+    return GameProgress::instance.*counter;
 }
 
 std::optional<std::string_view> CustomConstants::UnlockedKeyOf(Constants mode) {
-    switch (mode) {
-        case Constants::Sprunki: return StoreKeys::UnlockedSprunkiPlayerMode;
-        case Constants::SquidGame: return StoreKeys::UnlockedSquidPlayerMode;
-        case Constants::BossMode: return StoreKeys::UnlockedBossPlayerMode;
-        case Constants::SurvivalMode: return StoreKeys::UnlockedSurvivalPlayerMode;
-        case Constants::ThreePlayerMode: return StoreKeys::Unlocked3PlayerMode;
-        case Constants::FourPlayerMode: return StoreKeys::Unlocked4PlayerMode;
-        case Constants::TwoPlayerMode:
-        case Constants::MainMenu: break;
-    }
-    return std::nullopt;
+    const std::string_view key = ModeTable::Row(mode).unlockedKey;
+    if (key.empty()) return std::nullopt;
+    return key;
 }
 
 void CustomConstants::ResetToStartValues() {

@@ -59,22 +59,11 @@ public:
     inline static StoredFloat& currentExp = GameProgress::instance.currentExp;  // "CurrentEXP", normally in [0, 1)
 
     // Player level from which a mode can be played; TwoPlayerMode is always playable.
-    static constexpr ModeTable UnlockLevel{
-        {Constants::Sprunki, 9},         {Constants::SquidGame, 8},      {Constants::BossMode, 7},
-        {Constants::SurvivalMode, 6},    {Constants::ThreePlayerMode, 3}, {Constants::FourPlayerMode, 5},
-    };
+    static constexpr ModeTable UnlockLevel{&ModeRow::unlockLevel};
     // Experience of a won match, or of one kill in a survival run.
-    static constexpr ModeTable XPGained{
-        {Constants::Sprunki, 1},         {Constants::SquidGame, 1},       {Constants::BossMode, 15},
-        {Constants::SurvivalMode, 1},    {Constants::ThreePlayerMode, 9}, {Constants::FourPlayerMode, 13},
-        {Constants::TwoPlayerMode, 7},   {Constants::MainMenu, 7},
-    };
+    static constexpr ModeTable XPGained{&ModeRow::xpGained};
     // Coins of a won match, or of one kill in a survival run; MainMenu earns nothing.
-    static constexpr ModeTable CashGained{
-        {Constants::Sprunki, 5},          {Constants::SquidGame, 5},        {Constants::BossMode, 100},
-        {Constants::SurvivalMode, 5},     {Constants::ThreePlayerMode, 50}, {Constants::FourPlayerMode, 75},
-        {Constants::TwoPlayerMode, 25},
-    };
+    static constexpr ModeTable CashGained{&ModeRow::cashGained};
 
     // Copies every stored key into its field; an absent key leaves its field as it is.
     static void LoadData();
