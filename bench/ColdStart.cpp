@@ -64,6 +64,13 @@ int FramesToMainMenu(const std::filesystem::path& data) {
     return frames;
 }
 
+// A second game run in this process starts from what the first left behind (and reaches the menu
+// in fewer frames), so the count is taken once and both start benchmarks stop at the same frame.
+int FramesToMainMenuOnce(const std::filesystem::path& data) {
+    static const int frames = FramesToMainMenu(data);
+    return frames;
+}
+
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments,
               const std::filesystem::path& forgetBeforeEachRun = {}) {
     if (!std::filesystem::exists(bench_support::GameBinary())) {
@@ -89,7 +96,7 @@ BENCHMARK(BM_ProcessStartHelp)->Unit(benchmark::kMillisecond)->Iterations(10)->U
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
     const std::filesystem::path data = DataWithConsentStored();
-    const int frames = FramesToMainMenu(data);
+    const int frames = FramesToMainMenuOnce(data);
     if (frames <= 0) {
         state.SkipWithError("the main menu never showed");
         return;
@@ -104,7 +111,7 @@ BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10)
 // are gone, so the main scene is prepared from its files (and kept for the next start).
 void BM_FirstStartToMainMenu(benchmark::State& state) {
     const std::filesystem::path data = DataWithConsentStored();
-    const int frames = FramesToMainMenu(data);
+    const int frames = FramesToMainMenuOnce(data);
     if (frames <= 0) {
         state.SkipWithError("the main menu never showed");
         return;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -26,9 +26,30 @@ constexpr uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 constexpr int kMaxTypeDepth = 8;
 
+// FNV-1a over eight bytes at a time (with a shift that brings the high bits down): the key reads
+// every content file at each start, so it must cost little more than reading them.
 uint64_t Mix(uint64_t hash, std::string_view bytes) {
-    for (unsigned char c : bytes) hash = (hash ^ c) * kFnvPrime;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * kFnvPrime;
+        hash ^= hash >> 29;
+    }
+    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kFnvPrime;
     return hash;
+}
+
+// The whole file, or nullopt when it cannot be read.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
 }
 
 // What a type looks like to the content files: a field that changes kind or an enum that
@@ -303,13 +324,10 @@ uint64_t CompiledCache::KeyOf(const std::filesystem::path& contentFolder) {
     std::sort(files.begin(), files.end());
     uint64_t hash = RegistryKey();
     for (const auto& [relative, path] : files) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return 0;
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string bytes = text.str();
-        hash = Mix(hash, relative + '\0' + std::to_string(bytes.size()) + '\0');
-        hash = Mix(hash, bytes);
+        const std::optional<std::string> bytes = ReadWhole(path);
+        if (!bytes) return 0;
+        hash = Mix(hash, relative + '\0' + std::to_string(bytes->size()) + '\0');
+        hash = Mix(hash, *bytes);
     }
     return hash == 0 ? 1 : hash;
 }
@@ -392,11 +410,9 @@ std::shared_ptr<PreparedFile> CompiledCache::Load(const std::filesystem::path& f
         Log::Warning("scene cache " + entry.string() + " ignored: it is not a regular file");
         return nullptr;
     }
-    std::ifstream in(entry, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string reason;
-    std::shared_ptr<PreparedFile> file = Decode(bytes.str(), key, reason);
+    std::string reason = "it cannot be read";
+    const std::optional<std::string> bytes = ReadWhole(entry);
+    std::shared_ptr<PreparedFile> file = bytes ? Decode(*bytes, key, reason) : nullptr;
     if (!file) {
         // Stale entries are expected after content changes; anything else means the file was damaged.
         const bool stale = reason.find("written for other content") != std::string::npos ||
