@@ -25,6 +25,9 @@ constexpr uint32_t kFormat = 1;
 constexpr uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 constexpr int kMaxTypeDepth = 8;
+// Room is made ahead only as far as an honest entry could need it: counts come from the file.
+constexpr uint32_t kReserveAtMost = 256;
+constexpr size_t kSmallestObject = 53;  // the fixed part of one object's record, in bytes
 
 // FNV-1a over eight bytes at a time (with a shift that brings the high bits down): the key reads
 // every content file at each start, so it must cost little more than reading them.
@@ -246,6 +249,8 @@ PreparedValue Reader::Value(const TypeInfo& type) {
         case FieldKind::Struct: {
             const uint32_t count = Count();
             const auto& fields = type.StructFields();
+            if (count > fields.size()) throw Fault{"a struct has more fields than its type"};
+            value.members.reserve(count);
             for (uint32_t i = 0; i < count; ++i) {
                 const std::string name = Text();
                 auto it = std::find_if(fields.begin(), fields.end(), [&name](const FieldInfo& f) { return f.name == name; });
@@ -256,6 +261,7 @@ PreparedValue Reader::Value(const TypeInfo& type) {
         }
         case FieldKind::List: {
             const uint32_t count = Count();
+            value.items.reserve(std::min<uint32_t>(count, kReserveAtMost));
             for (uint32_t i = 0; i < count; ++i) value.items.push_back(Value(*type.element));
             break;
         }
@@ -281,6 +287,7 @@ PreparedObject ReadObject(Reader& in, size_t index) {
         throw Fault{"an object's parent does not come before it"};
     object.path = in.Text();
     const uint32_t components = in.Count();
+    object.components.reserve(std::min<uint32_t>(components, kReserveAtMost));
     for (uint32_t c = 0; c < components; ++c) {
         PreparedComponent component;
         const std::string typeName = in.Text();
@@ -290,6 +297,8 @@ PreparedObject ReadObject(Reader& in, size_t index) {
         if (enabled > 1) throw Fault{"an enabled flag is damaged"};
         component.enabled = enabled == 1;
         const uint32_t fields = in.Count();
+        if (fields > component.type->fields.size()) throw Fault{"a component has more fields than " + typeName};
+        component.fields.reserve(fields);
         for (uint32_t f = 0; f < fields; ++f) {
             const std::string fieldName = in.Text();
             const FieldInfo* field = component.type->FindField(fieldName);
@@ -318,7 +327,7 @@ uint64_t CompiledCache::KeyOf(const std::filesystem::path& contentFolder) {
     for (auto it = std::filesystem::recursive_directory_iterator(contentFolder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() != ".json" || !it->is_regular_file(error)) continue;
-        files.emplace_back(std::filesystem::relative(it->path(), contentFolder, error).generic_string(), it->path());
+        files.emplace_back(it->path().lexically_relative(contentFolder).generic_string(), it->path());
     }
     if (error) return 0;
     std::sort(files.begin(), files.end());
@@ -386,6 +395,7 @@ std::shared_ptr<PreparedFile> CompiledCache::Decode(std::string_view bytes, uint
         file->displayName = in.Text();
         const uint32_t count = in.Count();
         in.SetObjectCount(count);
+        file->objects.reserve(std::min<uint32_t>(count, payload.size() / kSmallestObject));
         for (uint32_t i = 0; i < count; ++i) file->objects.push_back(ReadObject(in, i));
         if (!in.AtEnd()) throw Fault{"it has bytes after the last object"};
         if (file->objects.empty()) throw Fault{"it holds no objects"};
