@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'K', 'S', 'C'};
 // Bumped whenever the layout below changes, so entries of older builds read as stale.
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;
 constexpr uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 constexpr int kMaxTypeDepth = 8;
@@ -102,6 +102,10 @@ public:
         Plain(v.z);
     }
     void Value(const PreparedValue& value);
+    // A field by its place in its type's list: the key ties an entry to this build's field lists.
+    void Place(const FieldInfo& field, const std::vector<FieldInfo>& fields) {
+        Plain<uint16_t>(static_cast<uint16_t>(&field - fields.data()));
+    }
     std::string& out() { return out_; }
 
 private:
@@ -135,7 +139,7 @@ void Writer::Value(const PreparedValue& value) {
         case FieldKind::Struct:
             Plain<uint32_t>(static_cast<uint32_t>(value.members.size()));
             for (const PreparedMember& member : value.members) {
-                Text(member.field->name);
+                Place(*member.field, value.type->StructFields());
                 Value(member.value);
             }
             break;
@@ -188,6 +192,11 @@ public:
         return v;
     }
     void SetObjectCount(size_t count) { objectCount_ = count; }
+    const FieldInfo& Place(const std::vector<FieldInfo>& fields) {
+        const uint16_t place = Plain<uint16_t>();
+        if (place >= fields.size()) throw Fault{"a field the game does not know"};
+        return fields[place];
+    }
     PreparedValue Value(const TypeInfo& type);
     bool AtEnd() const { return at_ == bytes_.size(); }
 
@@ -252,10 +261,8 @@ PreparedValue Reader::Value(const TypeInfo& type) {
             if (count > fields.size()) throw Fault{"a struct has more fields than its type"};
             value.members.reserve(count);
             for (uint32_t i = 0; i < count; ++i) {
-                const std::string name = Text();
-                auto it = std::find_if(fields.begin(), fields.end(), [&name](const FieldInfo& f) { return f.name == name; });
-                if (it == fields.end()) throw Fault{"a struct field the game does not know"};
-                value.members.push_back({&*it, Value(*it->type)});
+                const FieldInfo& field = Place(fields);
+                value.members.push_back({&field, Value(*field.type)});
             }
             break;
         }
@@ -300,10 +307,8 @@ PreparedObject ReadObject(Reader& in, size_t index) {
         if (fields > component.type->fields.size()) throw Fault{"a component has more fields than " + typeName};
         component.fields.reserve(fields);
         for (uint32_t f = 0; f < fields; ++f) {
-            const std::string fieldName = in.Text();
-            const FieldInfo* field = component.type->FindField(fieldName);
-            if (!field) throw Fault{"field \"" + fieldName + "\" is not on " + typeName};
-            component.fields.push_back({field, in.Value(*field->type)});
+            const FieldInfo& field = in.Place(component.type->fields);
+            component.fields.push_back({&field, in.Value(*field.type)});
         }
         object.components.push_back(std::move(component));
     }
@@ -361,7 +366,7 @@ std::string CompiledCache::Encode(const PreparedFile& file, uint64_t key) {
             payload.Plain<uint8_t>(component.enabled ? 1 : 0);
             payload.Plain<uint32_t>(static_cast<uint32_t>(component.fields.size()));
             for (const PreparedMember& member : component.fields) {
-                payload.Text(member.field->name);
+                payload.Place(*member.field, component.type->fields);
                 payload.Value(member.value);
             }
         }
