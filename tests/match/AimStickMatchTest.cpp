@@ -55,8 +55,6 @@ protected:
         return engine::Time::time() - start;
     }
 
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
 };
 
 struct KeyHold {
