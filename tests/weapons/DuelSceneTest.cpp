@@ -3,8 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/Player.h"
+#include "fighters/RightJoystick.h"
 #include "match/MatchSceneFixture.h"
 #include "weapons/DuelLauncher.h"
 #include "weapons/DuelMatch.h"
@@ -75,6 +77,30 @@ TEST_F(DuelScene, BackLeavesForTheMainMenuWithTheMenuShown) {
     EXPECT_FALSE(Manager()->gameStarted);
     EXPECT_TRUE(Shown(Manager()->mainMenu));
     EXPECT_TRUE(Manager()->transform().GetChild(0)->gameObject().activeSelf());
+}
+
+// A key drives its stick as a finger pushed to the stick's edge; a stick whose base followed such a
+// finger walked a little further across the screen at every press.
+TEST_F(DuelScene, TheKeysSteerBothSticksWithoutWalkingThemAway) {
+    DuelMatch* duel = EnterDuel();
+    ASSERT_NE(duel, nullptr);
+    engine::RectTransform* leftStick = duel->leftStickArea.Get();
+    ASSERT_NE(leftStick, nullptr);
+    auto* rightStick = duel->rightJoystick->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rightStick, nullptr);
+    const engine::Vec2 leftAt = leftStick->GetScreenRect().Center();
+    const engine::Vec2 rightAt = rightStick->GetScreenRect().Center();
+    for (int round = 0; round < 4; ++round) {
+        for (engine::Key key : {engine::Key::D, engine::Key::W, engine::Key::Left, engine::Key::Up}) {
+            engine::ScriptedInput::PressKey(key);
+            Frames(3);
+            engine::ScriptedInput::ReleaseKey(key);
+            Frames(2);
+        }
+    }
+    ASSERT_TRUE(duel->fightStarted);
+    EXPECT_LT((leftStick->GetScreenRect().Center() - leftAt).Length(), 1.0f) << "the keys walked the left stick away";
+    EXPECT_LT((rightStick->GetScreenRect().Center() - rightAt).Length(), 1.0f) << "the keys walked the right stick away";
 }
 
 // Two people share one keyboard: each sees their own keys until a first duel is won, and the
