@@ -85,9 +85,6 @@ protected:
         TearDown();
         return seconds;
     }
-
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
 };
 
 struct KeyHold {
