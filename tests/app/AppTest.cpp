@@ -203,7 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const auto& root) {
                             Replace(root / "tuning/weapons.json", R"("powerHitSteps": 100)", R"("powerHitSteps": 2.5)");
                         },
-                        "tuning/weapons.json: Sword.powerHitSteps: expected a whole number, found 2.5"}),
+                        "tuning/weapons.json: Sword.powerHitSteps: expected a whole number, found 2.5"},
+        ContentBreakage{"LossPayoutAsText",
+                        [](const auto& root) {
+                            Replace(root / "tuning/progression.json", R"("lossCoins": 5)", R"("lossCoins": "5")");
+                        },
+                        "tuning/progression.json: \"lossCoins\" must be a whole number from 0 up"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder this small lacks most of the game's component types, which the check names; what
