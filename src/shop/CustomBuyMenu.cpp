@@ -286,7 +286,6 @@ std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
 
 void CustomBuyMenu::ChangeCash(int amount) {
     CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, amount);
-    engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = CustomGameManager::Existing()) manager->UpdateCash();
 }
 

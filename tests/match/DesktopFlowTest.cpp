@@ -20,6 +20,7 @@
 #include "engine/ui/UINavigator.h"
 #include "engine/ui/UISystem.h"
 #include "match/MatchSceneFixture.h"
+#include "match/endgame.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdServices.h"
@@ -399,6 +400,8 @@ TEST_F(DesktopFlowFromStart, FailingRewardedLoadsKeepOneRetryChainHoweverOftenSk
     for (auto& enemy : GameBegin::instance->activeStickmanEnemies)
         if (enemy && enemy->healthBar) enemy->healthBar->Invincible = true;
     if (auto& human = GameBegin::instance->Player1; human && human->healthBar) human->healthBar->Invincible = true;
+    // Nor may a fighter tumbling into a pit end it.
+    for (endgame* zone : engine::Runtime::Get().FindObjectsOfType<endgame>(true)) zone->STOP = true;
     const double start = engine::Time::realtimeSinceStartup();
     const size_t loadsBefore = AdServices::SimulatedMediation().LoadRequestTimes(SimulatedAdFormat::Rewarded).size();
     int taps = 0;

@@ -103,6 +103,7 @@ TEST_F(IndicatorsAndPanels, AnOpponentOutOfViewGetsAnArrowPointingAtIt) {
     EXPECT_NEAR(seen.x, screen.x / 2 + std::min(screen.x, screen.y) / 2, 30.0f) << "right of the centre";
     EXPECT_NEAR(seen.y, screen.y / 2, std::min(screen.x, screen.y) / 2);
     EXPECT_NEAR(arrow->transform().localRotation(), 0.0f, 20.0f) << "pointing right";
+    if (std::getenv("TUMBLEKIN_COSMETICS_PICTURES")) Frames(30);  // the match's fade-in first
     Picture("offscreen_arrow");
 }
 

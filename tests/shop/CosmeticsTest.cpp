@@ -62,6 +62,7 @@ protected:
 
     // What the player sees: the cap's red on top of the head, the body in orange.
     static void ExpectSeen(engine::GameObject& fighter, const std::string& where) {
+        Frames(30);  // a freshly loaded scene fades in from black first
         engine::Picture picture;
         std::string error;
         ASSERT_TRUE(engine::RenderPicture(picture, error, 1920, 1080)) << error;
