@@ -21,25 +21,9 @@ namespace {
 
 class IndicatorsAndPanels : public MatchScene {
 protected:
-    // Fingers reach the interface as on a touch screen.
-    void Devices() {
-        engine::Input::Reset();
-        engine::Runtime::Get().AddSystem(&input_);
-        engine::Runtime::Get().AddSystem(&ui_);
-    }
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
     void TearDown() override {
         engine::UrlOpener::SetLauncher(nullptr);
         MatchScene::TearDown();
-    }
-    static void Tap(engine::GameObject& button) {
-        auto* rect = button.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << button.Path();
-        const int finger = engine::ScriptedInput::Press(rect->LocalToScreen().Apply(rect->rect().Center()));
-        Frames(1);
-        engine::ScriptedInput::Release(finger);
-        Frames(2);
     }
     // Set TUMBLEKIN_COSMETICS_PICTURES to a folder to look at what the player sees.
     static void Picture(const std::string& name) {
