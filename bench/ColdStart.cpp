@@ -1,6 +1,8 @@
 // A cold start of the headless game, from starting the process to the first frame of the main
 // menu, for a player who answered the consent card on an earlier launch (goal: at most 150 ms).
 // The reference, measured in the same run, is the process start alone (`tumblekin --help`).
+// The earlier launch also left the prepared scenes in the data folder, as a player's would;
+// BM_FirstStartToMainMenu is the start without them.
 //
 // How many frames the start-up takes (the consent check, the loader's wait, the main scene) is
 // found once, in this process, by running the game until the menu shows; the timed runs are new
@@ -62,13 +64,22 @@ int FramesToMainMenu(const std::filesystem::path& data) {
     return frames;
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments) {
+// A second game run in this process starts from what the first left behind (and reaches the menu
+// in fewer frames), so the count is taken once and both start benchmarks stop at the same frame.
+int FramesToMainMenuOnce(const std::filesystem::path& data) {
+    static const int frames = FramesToMainMenu(data);
+    return frames;
+}
+
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments,
+              const std::filesystem::path& forgetBeforeEachRun = {}) {
     if (!std::filesystem::exists(bench_support::GameBinary())) {
         state.SkipWithError("build the game binary first");
         return;
     }
     long peak = 0;
     for (auto _ : state) {
+        if (!forgetBeforeEachRun.empty()) std::filesystem::remove_all(forgetBeforeEachRun);
         const bench_support::ProcessRun run = bench_support::RunGame(arguments);
         if (!run.ok) {
             state.SkipWithError("the game binary failed");
@@ -85,7 +96,7 @@ BENCHMARK(BM_ProcessStartHelp)->Unit(benchmark::kMillisecond)->Iterations(10)->U
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
     const std::filesystem::path data = DataWithConsentStored();
-    const int frames = FramesToMainMenu(data);
+    const int frames = FramesToMainMenuOnce(data);
     if (frames <= 0) {
         state.SkipWithError("the main menu never showed");
         return;
@@ -95,6 +106,22 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+
+// The very first start after an install or a content change: the scenes kept by an earlier start
+// are gone, so the main scene is prepared from its files (and kept for the next start).
+void BM_FirstStartToMainMenu(benchmark::State& state) {
+    const std::filesystem::path data = DataWithConsentStored();
+    const int frames = FramesToMainMenuOnce(data);
+    if (frames <= 0) {
+        state.SkipWithError("the main menu never showed");
+        return;
+    }
+    TimeRuns(state, {"--headless", "--frames", std::to_string(frames), "--data-dir", data.string(), "--seed", "5"},
+             data / "scene-cache");
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_FirstStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 }  // namespace
 

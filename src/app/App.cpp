@@ -132,6 +132,8 @@ bool App::StartUp() {
 
     if (!OpenSavedGame()) return false;
     engine::SceneFiles::Install(AssetsFolder());
+    // The main scene's thousands of objects are prepared once per content change, not once per start.
+    engine::SceneFiles::UseCache(engine::Application::persistentDataPath() / "scene-cache");
     engineSystems_ = std::make_unique<EngineSystems>();
     std::string error;
     if (!engineSystems_->Install(AssetsFolder(), error)) {

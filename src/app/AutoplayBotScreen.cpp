@@ -38,10 +38,11 @@ std::vector<engine::Handle<engine::GameObject>> Resolve(std::string_view path) {
     return found;
 }
 
-template <class T> std::vector<engine::Handle<T>> Gather() {
-    std::vector<engine::Handle<T>> handles;
-    for (T* component : engine::Runtime::Get().FindObjectsOfType<T>()) handles.emplace_back(component);
-    return handles;
+// Keeps the component when it is a T; false when it is not.
+template <class T> bool Keep(engine::Component& component, std::vector<engine::Handle<T>>& handles) {
+    T* typed = component.As<T>();
+    if (typed) handles.emplace_back(typed);
+    return typed != nullptr;
 }
 
 }  // namespace
@@ -64,9 +65,17 @@ void AutoplayBotScreen::ResolveSights() {
 }
 
 void AutoplayBotScreen::Scan() {
-    buttons_ = Gather<engine::Button>();
-    fighters_ = Gather<Player>();
-    sticks_ = Gather<RightJoystickTouchContoller>();
+    // One walk over the scene for all three kinds: the scan runs every few frames over thousands of objects.
+    buttons_.clear();
+    fighters_.clear();
+    sticks_.clear();
+    for (engine::GameObject* object : engine::Runtime::Get().Objects()) {
+        if (!Shown(*object)) continue;
+        for (auto& component : object->Components()) {
+            if (component->IsDestroying()) continue;
+            (void)(Keep(*component, buttons_) || Keep(*component, fighters_) || Keep(*component, sticks_));
+        }
+    }
     // A result image made after the load (or a manager that came back) is picked up here too.
     for (int i = 0; i < static_cast<int>(Sight::Count); ++i) {
         bool alive = !sights_[i].empty();

@@ -12,12 +12,18 @@ std::map<std::string, std::shared_ptr<const PreparedFile>, std::less<>>& AssetCa
     return scenes;
 }
 
+uint64_t& AssetCache::ContentKey() {
+    static uint64_t key = 0;
+    return key;
+}
+
 void AssetCache::Clear() {
     // A template whose fields name itself (or a template naming it back) holds itself
     // through its prepared data; dropping the data breaks that cycle.
-    for (auto& [name, loaded] : Templates()) loaded->SetData(nullptr);
+    for (auto& [name, loaded] : Templates()) loaded->Forget();
     Templates().clear();
     Scenes().clear();
+    ContentKey() = 0;
 }
 
 }  // namespace engine

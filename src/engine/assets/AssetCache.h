@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ class AssetCache {
 public:
     static std::map<std::string, std::shared_ptr<Template>, std::less<>>& Templates();
     static std::map<std::string, std::shared_ptr<const PreparedFile>, std::less<>>& Scenes();
+    // The key of the content on disk for kept scenes (0: not taken yet).
+    static uint64_t& ContentKey();
     static void Clear();
 };
 

@@ -101,6 +101,8 @@ int CheckAssets(const std::filesystem::path& assetsDir, std::ostream& report) {
     }
     Assets::SetRoot(assetsDir);
     Assets::ClearCache();
+    // A file naming a broken template is reported too, so the fault shows wherever the content names it.
+    Assets::SetPrepareOnReference(true);
     int faults = 0;
     for (const std::filesystem::path& file : JsonEntries(assetsDir)) {
         const std::string relative = std::filesystem::relative(file, assetsDir, error).generic_string();
@@ -109,6 +111,7 @@ int CheckAssets(const std::filesystem::path& assetsDir, std::ostream& report) {
         for (const std::string& line : errors) report << line << '\n';
         faults += static_cast<int>(errors.size());
     }
+    Assets::SetPrepareOnReference(false);
     return faults;
 }
 

@@ -53,31 +53,61 @@ std::string Assets::DisplayPath(const std::filesystem::path& file) {
     return relative.generic_string();
 }
 
-std::shared_ptr<Template> Assets::LoadTemplate(std::string_view name, std::string& error) {
+namespace {
+bool& PrepareOnReference() {
+    static bool prepare = false;
+    return prepare;
+}
+
+// The reason a template cannot be named, or empty when its file is there.
+std::string MissingTemplate(std::string_view name) {
+    if (!Assets::IsSafeName(name)) return "bad template name \"" + std::string(name) + "\"";
+    const std::filesystem::path file = Assets::PathOf(name);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing))
+        return "no template \"" + std::string(name) + "\" (" + Assets::DisplayPath(file) + " does not exist)";
+    return {};
+}
+
+// The one Template object of a name, created (unprepared) the first time the name comes up.
+// In the cache before it is prepared, so a template whose fields name itself (a spawner that
+// copies its own kind) gets this very object.
+std::shared_ptr<Template> NamedTemplate(std::string_view name, std::string& error) {
     auto& templates = AssetCache::Templates();
     if (auto it = templates.find(name); it != templates.end()) return it->second;
-    if (!IsSafeName(name)) {
-        error = "bad template name \"" + std::string(name) + "\"";
-        return nullptr;
-    }
-    const std::filesystem::path file = PathOf(name);
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(file, missing)) {
-        error = "no template \"" + std::string(name) + "\" (" + DisplayPath(file) + " does not exist)";
-        return nullptr;
-    }
-    // In the cache before it is prepared, so a template whose fields name itself
-    // (a spawner that copies its own kind) gets this very object.
-    auto loaded = std::make_shared<Template>(std::string(name));
-    templates.emplace(std::string(name), loaded);
+    error = MissingTemplate(name);
+    if (!error.empty()) return nullptr;
+    auto named = std::make_shared<Template>(std::string(name));
+    templates.emplace(std::string(name), named);
+    return named;
+}
+}  // namespace
+
+void Assets::SetPrepareOnReference(bool prepare) { PrepareOnReference() = prepare; }
+
+std::shared_ptr<Template> Assets::ReferTemplate(std::string_view name, std::string& error) {
+    if (PrepareOnReference()) return LoadTemplate(name, error);
+    return NamedTemplate(name, error);
+}
+
+bool Assets::Prepare(Template& source) {
+    if (source.stage() != Template::Stage::Pending) return source.stage() == Template::Stage::Ready;
+    source.BeginPreparing();
     try {
-        loaded->SetData(ContentCompiler::CompileFile(file, ContentCompiler::Kind::Template));
-        return loaded;
+        source.SetData(ContentCompiler::CompileFile(PathOf(source.name()), ContentCompiler::Kind::Template));
+        return true;
     } catch (const ContentError& failure) {
-        templates.erase(templates.find(name));
-        error = failure.what();
-        return nullptr;
+        source.Fail(failure.what());
+        return false;
     }
+}
+
+std::shared_ptr<Template> Assets::LoadTemplate(std::string_view name, std::string& error) {
+    std::shared_ptr<Template> loaded = NamedTemplate(name, error);
+    if (!loaded) return nullptr;
+    if (Prepare(*loaded) || loaded->stage() == Template::Stage::Preparing) return loaded;
+    error = loaded->Failure();
+    return nullptr;
 }
 
 void Assets::ClearCache() { AssetCache::Clear(); }

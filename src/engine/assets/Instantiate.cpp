@@ -12,7 +12,10 @@ namespace {
 
 GameObject* Build(const Template& source, Transform* parent, std::optional<ObjectBuilder::Placement> placement) {
     if (!source.IsReady()) {
-        Log::Error("template \"" + source.name() + "\" cannot be copied while it is still loading");
+        if (source.stage() == Template::Stage::Failed)
+            Log::Error("template \"" + source.name() + "\" cannot be copied: " + source.Failure());
+        else
+            Log::Error("template \"" + source.name() + "\" cannot be copied while it is still loading");
         return nullptr;
     }
     std::vector<std::string> errors;

@@ -20,7 +20,7 @@ struct PreparedValue {
     bool boolean = false;
     int integer = 0;  // Int and Enum
     float real = 0.0f;
-    std::string text;
+    std::string text;  // String; Asset: the asset's name
     Vec3 vector;
     Color color;
     std::shared_ptr<void> asset;

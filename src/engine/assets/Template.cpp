@@ -11,7 +11,7 @@ namespace {
 const bool kTemplateAssets = [] {
     AssetTypes::Register(typeid(Template), "Template",
                          [](const std::string& name, std::string& error) -> std::shared_ptr<void> {
-                             return Assets::LoadTemplate(name, error);
+                             return Assets::ReferTemplate(name, error);
                          });
     return true;
 }();
@@ -21,11 +21,33 @@ Template::Template(std::string name) : name_(std::move(name)) {}
 
 Template::~Template() = default;
 
-const std::string& Template::RootName() const {
-    static const std::string none;
-    return data_ && !data_->objects.empty() ? data_->objects.front().name : none;
+bool Template::IsReady() const {
+    if (stage_ == Stage::Pending) Assets::Prepare(const_cast<Template&>(*this));
+    return stage_ == Stage::Ready && data_ != nullptr;
 }
 
-size_t Template::ObjectCount() const { return data_ ? data_->objects.size() : 0; }
+void Template::SetData(std::shared_ptr<const PreparedFile> data) {
+    data_ = std::move(data);
+    stage_ = data_ ? Stage::Ready : Stage::Pending;
+    failure_.clear();
+}
+
+void Template::Fail(std::string failure) {
+    data_ = nullptr;
+    failure_ = std::move(failure);
+    stage_ = Stage::Failed;
+}
+
+void Template::Forget() {
+    data_ = nullptr;
+    stage_ = Stage::Forgotten;
+}
+
+const std::string& Template::RootName() const {
+    static const std::string none;
+    return IsReady() && !data_->objects.empty() ? data_->objects.front().name : none;
+}
+
+size_t Template::ObjectCount() const { return IsReady() ? data_->objects.size() : 0; }
 
 }  // namespace engine

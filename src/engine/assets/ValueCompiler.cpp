@@ -199,6 +199,7 @@ PreparedValue ValueCompiler::CompileAsset(const json& value, const TypeInfo& typ
     if (!loader) Fail(fieldPath, "no loader is registered for " + typeName + " assets");
     std::string error;
     prepared.asset = (*loader)(name, error);
+    prepared.text = name;  // kept with the prepared scene, which loads its assets again by name
     if (!prepared.asset) Fail(fieldPath, "no " + typeName + " \"" + name + "\"" + (error.empty() ? "" : ": " + error));
     return prepared;
 }

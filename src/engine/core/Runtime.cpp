@@ -270,6 +270,10 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         for (auto& c : o->components_) c->OnHierarchyActiveChanged(false);
 
     std::unordered_set<const void*> doomed;
+    // A scene unload dooms thousands of objects and their components: one allocation, no rehashing.
+    size_t doomedCount = 0;
+    for (GameObject* o : subtree) doomedCount += 1 + o->components_.size();
+    doomed.reserve(doomedCount);
     for (GameObject* root : roots) {
         if (!root) continue;
         if (Transform* parent = root->transform_->parent_) {

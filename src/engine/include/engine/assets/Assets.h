@@ -26,7 +26,15 @@ public:
     static std::string DisplayPath(const std::filesystem::path& file);
 
     // Loads a template once and keeps it; null (with the reason in `error`) when it cannot be loaded.
+    // A template that is being prepared right now (it contains an instance of itself) comes back not ready.
     static std::shared_ptr<Template> LoadTemplate(std::string_view name, std::string& error);
+    // A template a field names: the file must exist, but it is prepared on its first use
+    // (Template::IsReady), unless every reference is being checked (SetPrepareOnReference).
+    static std::shared_ptr<Template> ReferTemplate(std::string_view name, std::string& error);
+    // Prepares a template named before; false when it cannot be (the reason is in Failure()).
+    static bool Prepare(Template& source);
+    // The content check wants every fault of a referenced file reported where it is referenced.
+    static void SetPrepareOnReference(bool prepare);
     // Forgets prepared templates and scenes (the files changed on disk, or tests).
     // Templates handed out before are emptied (IsReady() false) and copy nothing.
     static void ClearCache();
