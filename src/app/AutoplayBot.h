@@ -32,7 +32,7 @@ public:
     // end of a match before it gives up on the run.
     static constexpr float kStallSeconds = 600.0f;
 
-    int Order() const override { return 1000; }
+    int Order() const override { return engine::SystemOrder::Drivers; }
     void EndFrame() override;
 
     // The menu button that starts a mode, by its `Constants` name.

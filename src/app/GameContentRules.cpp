@@ -16,10 +16,6 @@ engine::PlacementRules GameContentRules::Placement(std::vector<std::string> star
     rules.addedByCode = {"InappReviewManager", "InternetCheckDialogue"};
     // The face controllers of both sides are placed as CustomExpressionPlayer and CustomExpressionEnemy.
     rules.usedThroughDerived = {"CustomRagdollState"};
-    // Still without a place in the game: the start-up scene's timed loader (the consent step
-    // hands over to the loader scene itself) and the two overlay fades, which need a frozen
-    // arena's game time to run. The check reports an entry as stale once content places it.
-    rules.awaitingContent = {"LoadSceneManager", "TransisionScene", "transitionInScene"};
     return rules;
 }
 

@@ -29,7 +29,7 @@ public:
 
     // Just before drawing sizes the screen, so a frame's digest and network
     // answer sit at the same point of the frame in a recording and in its replay.
-    int Order() const override { return 99; }
+    int Order() const override { return engine::SystemOrder::InputRecording; }
     void BeginFrame() override;
     void EndFrame() override;
     // Writes the end line with the final state; nothing is written after it.

@@ -33,7 +33,7 @@ public:
     // Sets the screen and network of the session's start and takes over the input.
     void Attach(engine::InputSystem& input);
 
-    int Order() const override { return 99; }
+    int Order() const override { return engine::SystemOrder::InputRecording; }
     void BeginFrame() override;
     void EndFrame() override;
 

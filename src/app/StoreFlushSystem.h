@@ -13,7 +13,7 @@ namespace Tumblekin {
 class StoreFlushSystem : public engine::EngineSystem {
 public:
     explicit StoreFlushSystem(engine::SettingsStore& store) : store_(store) {}
-    int Order() const override { return 10000; }
+    int Order() const override { return engine::SystemOrder::StoreFlush; }
     void EndFrame() override;
 
 private:

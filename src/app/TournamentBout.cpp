@@ -45,9 +45,6 @@ TournamentBout::~TournamentBout() { engine::Runtime::Get().RemoveSystem(this); }
 // unlocked level go in through the store.
 void TournamentBout::Start() {
     engine::Runtime::Get().AddSystem(this);
-    engine::Prefs::SetInt(StoreKeys::PlayerLevel, kUnlockEverything);
-    engine::Prefs::SetInt(StoreKeys::WeaponPlayer, firstWeapon_);
-    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, secondWeapon_);
     CustomConstants::playerLevel = kUnlockEverything;
     CustomConstants::weaponB = firstWeapon_;
     CustomConstants::weaponR = secondWeapon_;

@@ -19,7 +19,7 @@ public:
     void Start() override;
     bool Finished() const override { return finished_; }
 
-    int Order() const override { return 1000; }
+    int Order() const override { return engine::SystemOrder::Drivers; }
     void EndFrame() override;
 
     // A bout still undecided after this many game seconds counts as a draw.

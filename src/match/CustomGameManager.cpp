@@ -25,8 +25,11 @@
 #include "engine/ui/UIActions.h"
 #include "engine/ui/UINavigator.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/Tween.h"
 #include "fighters/RightJoystick.h"
 #include "match/GameBegin.h"
+#include "match/Payouts.h"
+#include "match/ProgressionTuning.h"
 #include "match/ProgressionRules.h"
 #include "match/SurvivalManager.h"
 #include "audio/SettingsManager.h"
@@ -184,19 +187,21 @@ void RandomEnemyColour() {
     C::skinColorEnemy = engine::Color{r, g, b, 1.0f};
 }
 
-// Standard back easing curves of the experience bar's bounce.
-float EaseOutBack(float t) {
-    constexpr float c1 = 1.70158f;
-    constexpr float c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
-}
+// The menu's card of each mode that unlocks, in the order the menu refreshes them.
+struct ModeCard {
+    Constants mode;
+    engine::Handle<engine::UIImage> CustomGameManager::*button;
+    engine::Handle<engine::UIText> CustomGameManager::*unlockText;
+};
 
-float EaseInBack(float t) {
-    constexpr float c1 = 1.70158f;
-    constexpr float c3 = c1 + 1.0f;
-    return c3 * t * t * t - c1 * t * t;
-}
+const ModeCard kModeCards[] = {
+    {Constants::ThreePlayerMode, &CustomGameManager::threePlayersMode, &CustomGameManager::threePlayersModeTxt},
+    {Constants::FourPlayerMode, &CustomGameManager::fourPlayersMode, &CustomGameManager::fourPlayersModeTxt},
+    {Constants::BossMode, &CustomGameManager::bossMode, &CustomGameManager::bossModeTxt},
+    {Constants::SurvivalMode, &CustomGameManager::survivalMode, &CustomGameManager::survivalModeTxt},
+    {Constants::SquidGame, &CustomGameManager::survivalModeSquidGame, &CustomGameManager::survivalModeTxtSquidGame},
+    {Constants::Sprunki, &CustomGameManager::survivalModeSprunki, &CustomGameManager::survivalModeTxtSprunki},
+};
 
 }  // namespace
 
@@ -345,16 +350,9 @@ void CustomGameManager::StartMode(Constants mode) {
 }
 
 void CustomGameManager::EnterMode(Constants mode) {
-    switch (mode) {
-        case Constants::TwoPlayerMode: StartGame(1, false, false); break;
-        case Constants::ThreePlayerMode: StartGame(2, false, false); break;
-        case Constants::FourPlayerMode: StartGame(3, false, false); break;
-        case Constants::BossMode: StartGame(0, false, true); break;
-        case Constants::SurvivalMode:
-        case Constants::SquidGame:
-        case Constants::Sprunki: StartGame(0, true, false); break;
-        case Constants::MainMenu: break;
-    }
+    const ModeRow& row = ModeTable::Row(mode);
+    if (row.kind == ModeKind::Menu) return;
+    StartGame(row.enemies, row.kind == ModeKind::Survival, row.kind == ModeKind::Boss);
 }
 
 bool CustomGameManager::PassesUnlockTest(Constants mode, engine::UIImage* button) {
@@ -365,15 +363,9 @@ bool CustomGameManager::PassesUnlockTest(Constants mode, engine::UIImage* button
 }
 
 engine::UIImage* CustomGameManager::ModeButton(Constants mode) const {
-    switch (mode) {
-        case Constants::ThreePlayerMode: return threePlayersMode.Get();
-        case Constants::FourPlayerMode: return fourPlayersMode.Get();
-        case Constants::BossMode: return bossMode.Get();
-        case Constants::SurvivalMode: return survivalMode.Get();
-        case Constants::SquidGame: return survivalModeSquidGame.Get();
-        case Constants::Sprunki: return survivalModeSprunki.Get();
-        default: return nullptr;
-    }
+    for (const ModeCard& card : kModeCards)
+        if (card.mode == mode) return (this->*card.button).Get();
+    return nullptr;
 }
 
 void CustomGameManager::StartGame(int enemies, bool survival, bool isBossLevel) {
@@ -405,15 +397,12 @@ engine::Routine CustomGameManager::LoadSceneAndStartPlaying() {
 }
 
 void CustomGameManager::StartArena(GameBegin& arena) const {
-    switch (currentGameMode) {
-        case Constants::TwoPlayerMode:
-        case Constants::ThreePlayerMode:
-        case Constants::FourPlayerMode: arena.StartPlaying(); break;
-        case Constants::BossMode: arena.StartPlayingBoss(); break;
-        case Constants::SurvivalMode: arena.StartPlayingSurvival(0); break;
-        case Constants::SquidGame: arena.StartPlayingSurvival(1); break;
-        case Constants::Sprunki: arena.StartPlayingSurvival(2); break;
-        case Constants::MainMenu: break;
+    const ModeRow& row = ModeTable::Row(currentGameMode);
+    switch (row.kind) {
+        case ModeKind::Versus: arena.StartPlaying(); break;
+        case ModeKind::Boss: arena.StartPlayingBoss(); break;
+        case ModeKind::Survival: arena.StartPlayingSurvival(row.survivalMap); break;
+        case ModeKind::Menu: break;
     }
 }
 
@@ -496,7 +485,6 @@ void CustomGameManager::OnGameOver(bool isWin) {
 
 void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
     C::cash = SaturatingCounter::Add(C::cash, coins);
-    engine::Prefs::SetInt(StoreKeys::Cash, C::cash);
     // The coin count and the bar's bounce have to be on screen.
     Show(header, true);
     UpdateCash();
@@ -506,21 +494,19 @@ void CustomGameManager::PayCoinsAndExperience(int coins, int xp) {
 void CustomGameManager::PaySurvivalResult() {
     SurvivalManager* survival = SurvivalManager::instance.Get();
     const int kills = survival ? survival->deathCounter : 0;
-    const int coins = SaturatingCounter::Clamp(int64_t(kills) * C::CashGained[currentGameMode]);
-    const int xp = SaturatingCounter::Clamp(int64_t(kills) * C::XPGained[currentGameMode]);
-    SetText(SurvivalCash, Plus(coins));
-    SetText(SurvivalExperience, Plus(xp));
+    const Payouts::Payout payout = Payouts::SurvivalRun(currentGameMode, kills);
+    SetText(SurvivalCash, Plus(payout.coins));
+    SetText(SurvivalExperience, Plus(payout.experience));
     SetText(Kills, std::to_string(kills));
-    PayCoinsAndExperience(coins, xp);
+    PayCoinsAndExperience(payout.coins, payout.experience);
     SaturatingCounter::Increment(C::LevelCounterOf(currentGameMode));
 }
 
 void CustomGameManager::PayLoss() {
-    constexpr int kLossCoins = 5;
-    constexpr int kLossExperience = 1;
-    SetText(gameOverLoseCash, Plus(kLossCoins));
-    SetText(gameOverLoseXpPoints, Plus(kLossExperience));
-    PayCoinsAndExperience(kLossCoins, kLossExperience);
+    const Payouts::Payout payout = Payouts::Loss(ProgressionTuning::Current());
+    SetText(gameOverLoseCash, Plus(payout.coins));
+    SetText(gameOverLoseXpPoints, Plus(payout.experience));
+    PayCoinsAndExperience(payout.coins, payout.experience);
     GameAnalyticsManager::LevelsAnalytics(GameAnalyticsManager::LevelStates::lost, currentGameMode);
 }
 
@@ -528,11 +514,10 @@ void CustomGameManager::PayWin() {
     const int skin = engine::Prefs::GetInt(StoreKeys::SpecailSkin, 0);
     engine::Prefs::SetInt(StoreKeys::SpecailSkin, skin == 0 ? 1 : 0);
 
-    const int coins = C::CashGained[currentGameMode];
-    const int xp = C::XPGained[currentGameMode];
-    SetText(gameOverWinCash, Plus(coins));
-    SetText(gameOverWinXpPoints, Plus(xp));
-    PayCoinsAndExperience(coins, xp);
+    const Payouts::Payout payout = Payouts::Win(currentGameMode);
+    SetText(gameOverWinCash, Plus(payout.coins));
+    SetText(gameOverWinXpPoints, Plus(payout.experience));
+    PayCoinsAndExperience(payout.coins, payout.experience);
 
     AdvanceVersusCounters();
     if (C::IsBossLevel) AdvanceBossMode();
@@ -544,33 +529,25 @@ void CustomGameManager::PayWin() {
 
 // The duel ladder's every fifth level is a boss level; winning or skipping it moves its boss on.
 void CustomGameManager::AdvanceVersusCounters() {
-    switch (currentGameMode) {
-        case Constants::TwoPlayerMode: {
-            const int before = C::levelCount2P;
-            SaturatingCounter::Increment(C::levelCount2P);
-            if (ProgressionRules::IsBossLevelOfDuel(before)) {
-                C::bossCountTwoPlayer = ProgressionRules::NextBossIndex(C::bossCountTwoPlayer, EnemyListLength());
-                SaturatingCounter::Increment(C::BossPropTwoPlayer);
-                engine::Prefs::SetInt(StoreKeys::BossCountTwoPlayer, C::bossCountTwoPlayer);
-            }
-            break;
-        }
-        case Constants::FourPlayerMode: SaturatingCounter::Increment(C::levelCount4P); break;
-        case Constants::ThreePlayerMode: SaturatingCounter::Increment(C::levelCount3P); break;
-        default: break;
+    const ModeRow& row = ModeTable::Row(currentGameMode);
+    if (row.kind != ModeKind::Versus) return;
+    StoredInt& counter = C::LevelCounterOf(currentGameMode);
+    const int before = counter;
+    SaturatingCounter::Increment(counter);
+    if (row.bossEveryFifthLevel && ProgressionRules::IsBossLevelOfDuel(before)) {
+        C::bossCountTwoPlayer = ProgressionRules::NextBossIndex(C::bossCountTwoPlayer, EnemyListLength());
+        SaturatingCounter::Increment(C::BossPropTwoPlayer);
     }
 }
 
 void CustomGameManager::AdvanceBossMode() {
     C::bossCount = ProgressionRules::NextBossIndex(C::bossCount, EnemyListLength());
     SaturatingCounter::Increment(C::BossLevelProp);
-    engine::Prefs::SetInt(StoreKeys::BossCount, C::bossCount);
     SaturatingCounter::Increment(C::levelCountBoss);
 }
 
 void CustomGameManager::RotateEnemyWeapon() {
     C::weaponR = ProgressionRules::NextEnemyWeapon(C::weaponR);
-    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
 }
 
 int CustomGameManager::EnemyListLength() const {
@@ -579,25 +556,10 @@ int CustomGameManager::EnemyListLength() const {
 }
 
 void CustomGameManager::ApplyCommonTail(bool isWin) {
-    if (C::mapSelected == 0 && isWin) {
-        SaturatingCounter::Increment(C::mapSequence);
-        engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
-    }
+    if (C::mapSelected == 0 && isWin) SaturatingCounter::Increment(C::mapSequence);
     isGameOver = true;
     if (C::levelCount >= 3) Invoke([this] { ShowInterstitialAD(); }, kInterstitialDelay);
     if (engine::Prefs::GetInt(StoreKeys::OpenAdShown, 0) == 0) engine::Prefs::SetInt(StoreKeys::OpenAdShown, 1);
-    StoreLevelCounters();
-}
-
-void CustomGameManager::StoreLevelCounters() const {
-    engine::Prefs::SetInt(StoreKeys::LevelCount2P, C::levelCount2P);
-    engine::Prefs::SetInt(StoreKeys::LevelCount3P, C::levelCount3P);
-    engine::Prefs::SetInt(StoreKeys::LevelCount4P, C::levelCount4P);
-    engine::Prefs::SetInt(StoreKeys::LevelCountBoss, C::levelCountBoss);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvival, C::levelCountSurvival);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSquidGame, C::levelCountSurvivalSquidGame);
-    engine::Prefs::SetInt(StoreKeys::LevelCountSurvivalSprunki, C::levelCountSurvivalSprunki);
-    engine::Prefs::SetInt(StoreKeys::LevelCount, C::levelCount);
 }
 
 void CustomGameManager::ShowWinMenu() {
@@ -609,9 +571,7 @@ void CustomGameManager::NextLevel() {
     SetGameSpeedAndVolume(1.0f);
     ReloadMainScene();
     ShowGameStart();
-    const int level = C::levelCount;
-    const bool ratingLevel = level == 6 || level == 11 || level == 20 || level == 35;
-    if (ratingLevel && AdConstants::shouldDisplayRateMenu()) {
+    if (Payouts::OffersRatingPrompt(C::levelCount, ProgressionTuning::Current()) && AdConstants::shouldDisplayRateMenu()) {
         engine::Log::Info("Rate Us called");
         if (AdController* ads = AdController::instance.Get()) ads->PromptRateMenu(false);
     }
@@ -661,11 +621,9 @@ void CustomGameManager::OnAdWatchedSkipLevel() {
     for (auto* button : {&restart, &pause, &resume}) Show(*button, false);
     SetGameSpeedAndVolume(1.0f);
     // A skip moves the ladder on like a win, without coins or experience. Its counters are
-    // stored: the player paid with an advert, and the reload below reads them back.
+    // saved like every counter: the player paid with an advert.
     AdvanceVersusCounters();
-    StoreLevelCounters();
     SaturatingCounter::Increment(C::mapSequence);
-    engine::Prefs::SetInt(StoreKeys::MapSequence, C::mapSequence);
     RotateEnemyWeapon();
     RandomEnemyColour();
     ReloadMainScene();
@@ -831,7 +789,6 @@ void CustomGameManager::ChangeLevel(int iteration) {
     if (n == 0) return;
     C::mapSelected = ((C::mapSelected + iteration) % n + n) % n;
     ShowChosenMap(*arena);
-    engine::Prefs::SetInt(StoreKeys::CurrentMap, C::mapSelected);
 }
 
 void CustomGameManager::Shake(engine::UIImage* target, float duration, float magnitude) {
@@ -880,7 +837,8 @@ void CustomGameManager::RestartLevel() {
 void CustomGameManager::OnTestingLevel(const std::string& input) {
     int map = 0;
     if (!ParseDeveloperNumber(input, 1, 45, map)) return;
-    C::mapSelected = map - 1;
+    // The jump is a developer's look at one map: it is not the player's saved map choice.
+    C::mapSelected.SetInMemory(map - 1);
     engine::Prefs::SetInt(StoreKeys::LevelsPlayed, C::mapSelected);
     RestartLevel();
     EnableSkipAdButton();
@@ -890,7 +848,6 @@ void CustomGameManager::OnTestingWeapon(const std::string& input) {
     int weapon = 0;
     if (!ParseDeveloperNumber(input, 0, 31, weapon)) return;
     C::weaponR = weapon;
-    engine::Prefs::SetInt(StoreKeys::WeaponEnemy, C::weaponR);
     RestartLevel();
 }
 
@@ -902,10 +859,8 @@ void CustomGameManager::GainExp(int xp) {
     const ProgressionRules::Experience gained = ProgressionRules::GainExp(C::playerLevel, C::currentExp, xp);
     if (gained.levelledUp) {
         C::playerLevel = gained.level;
-        engine::Prefs::SetInt(StoreKeys::PlayerLevel, C::playerLevel);
     }
     C::currentExp = gained.exp;
-    engine::Prefs::SetFloat(StoreKeys::CurrentEXP, C::currentExp);
     UpdatePlayerLevel();
 }
 
@@ -941,7 +896,7 @@ engine::Routine CustomGameManager::AnimateExperienceBar() {
         float t = 0.0f;
         while (true) {
             const float k = std::min(t / kLegSeconds, 1.0f);
-            const float eased = leg == 0 ? EaseOutBack(k) : EaseInBack(k);
+            const float eased = engine::Evaluate(leg == 0 ? engine::Ease::OutBack : engine::Ease::InBack, k);
             const float s = from + (to - from) * eased;
             engine::Transform* b = barHandle.Get();
             if (!b) co_return;
@@ -976,18 +931,9 @@ engine::Routine CustomGameManager::AnimateFill(float to, bool thenEmpty) {
 }
 
 void CustomGameManager::CheckAvailableModes() {
-    SetupGameMode(threePlayersMode.Get(), threePlayersModeTxt.Get(), StoreKeys::Unlocked3PlayerMode,
-                  C::UnlockLevel[Constants::ThreePlayerMode]);
-    SetupGameMode(fourPlayersMode.Get(), fourPlayersModeTxt.Get(), StoreKeys::Unlocked4PlayerMode,
-                  C::UnlockLevel[Constants::FourPlayerMode]);
-    SetupGameMode(bossMode.Get(), bossModeTxt.Get(), StoreKeys::UnlockedBossPlayerMode,
-                  C::UnlockLevel[Constants::BossMode]);
-    SetupGameMode(survivalMode.Get(), survivalModeTxt.Get(), StoreKeys::UnlockedSurvivalPlayerMode,
-                  C::UnlockLevel[Constants::SurvivalMode]);
-    SetupGameMode(survivalModeSquidGame.Get(), survivalModeTxtSquidGame.Get(), StoreKeys::UnlockedSquidPlayerMode,
-                  C::UnlockLevel[Constants::SquidGame]);
-    SetupGameMode(survivalModeSprunki.Get(), survivalModeTxtSprunki.Get(), StoreKeys::UnlockedSprunkiPlayerMode,
-                  C::UnlockLevel[Constants::Sprunki]);
+    for (const ModeCard& card : kModeCards)
+        SetupGameMode((this->*card.button).Get(), (this->*card.unlockText).Get(), ModeTable::Row(card.mode).unlockedKey,
+                      C::UnlockLevel[card.mode]);
 }
 
 void CustomGameManager::SetupGameMode(engine::UIImage* mode, engine::UIText* modeTxt, std::string_view playerPrefKey,

@@ -215,7 +215,6 @@ private:
     void AdvanceBossMode();
     void RotateEnemyWeapon();
     void ApplyCommonTail(bool isWin);
-    void StoreLevelCounters() const;
     int EnemyListLength() const;
 
     engine::UIImage* ModeButton(Constants mode) const;

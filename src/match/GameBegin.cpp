@@ -58,7 +58,7 @@ void SetIconAlpha(engine::SpriteRenderer* icon, float alpha) {
 
 void GameBegin::Awake() {
     instance = this;
-    CustomConstants::LoadData();
+    CustomConstants::LoadAtSceneStart();
 }
 
 void GameBegin::OnDestroy() {
@@ -143,8 +143,8 @@ void GameBegin::SetupEnemies() {
 
 void GameBegin::SetupBosses() {
     Player* boss = ActivateBoss(CustomConstants::bossCount);
-    // In memory only: the next match start reloads the stored weapon.
-    SaturatingCounter::Increment(CustomConstants::weaponR);
+    // In memory only: the next match start puts the saved weapon back.
+    CustomConstants::weaponR.SetInMemory(SaturatingCounter::Add(CustomConstants::weaponR, 1));
     if (boss) RegisterFighter(*boss, 2);
 }
 
@@ -187,7 +187,6 @@ int GameBegin::ChosenMapIndex() {
 void GameBegin::WrapMapSequence(int n) {
     if (CustomConstants::mapSequence < n) return;
     CustomConstants::mapSequence = 1;
-    engine::Prefs::SetInt(StoreKeys::MapSequence, 1);
 }
 
 void GameBegin::SetupRegularMap() {

@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIText.h"
+#include "match/transitionInScene.h"
 
 namespace Tumblekin {
 namespace {
@@ -14,8 +15,12 @@ const engine::ComponentRegistration<LoadingFirst> kLoadingFirst("LoadingFirst", 
     f.Field("loadingBar", &LoadingFirst::loadingBar)
         .Field("scene", &LoadingFirst::scene)
         .Field("delay", &LoadingFirst::delay)
-        .Field("loadOnStart", &LoadingFirst::loadOnStart);
+        .Field("loadOnStart", &LoadingFirst::loadOnStart)
+        .Field("fadeOut", &LoadingFirst::fadeOut);
 });
+
+// A background load holds here until the scene may activate.
+constexpr float kLoadedProgress = 0.9f;
 
 }  // namespace
 
@@ -34,8 +39,16 @@ engine::Routine LoadingFirst::LoadWithProgress() {
     co_await engine::WaitForSeconds(delay);
     if (engine::UIText* text = loadingBar.Get()) text->gameObject().SetActive(true);
     auto operation = engine::Runtime::Get().LoadSceneAsync(scene);
-    while (operation->progress() < 1.0f) {
+    if (fadeOut.Get()) operation->allowSceneActivation = false;
+    bool blackShown = false;  // the covered screen has been drawn once
+    while (operation->progress() < 1.0f && !operation->isDone()) {
         ShowProgress(operation->progress());
+        if (!operation->allowSceneActivation && operation->progress() >= kLoadedProgress) {
+            transitionInScene* fade = fadeOut.Get();
+            if (fade && !fade->gameObject().activeSelf()) fade->gameObject().SetActive(true);
+            if (!fade || blackShown) operation->allowSceneActivation = true;
+            blackShown = fade && fade->FullyCovered();
+        }
         co_await engine::NextFrame();
     }
     // The new scene replaces this one when it activates; the loader has nothing left to do.

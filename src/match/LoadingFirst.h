@@ -12,6 +12,8 @@ class UIText;
 
 namespace Tumblekin {
 
+class transitionInScene;
+
 // The start-up loader: after a short pause it loads the main scene in the background and shows
 // how far the load has come as a percentage.
 class LoadingFirst : public engine::Component {
@@ -21,6 +23,9 @@ public:
     float delay = 3.0f;
     // The loader scene starts the load by itself; elsewhere a start-up step calls LoadingScene().
     bool loadOnStart = false;
+    // When set, the loaded scene waits until this fade has covered the screen, so the loader
+    // fades out before the main scene fades in.
+    engine::Handle<transitionInScene> fadeOut;
 
     const char* TypeName() const override { return "LoadingFirst"; }
     void Start() override;

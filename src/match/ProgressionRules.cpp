@@ -1,4 +1,5 @@
 #include "match/ProgressionRules.h"
+#include "state/ModeTable.h"
 #include "state/SaturatingCounter.h"
 
 #include <cmath>
@@ -29,12 +30,8 @@ int32_t ProgressionRules::NextBossIndex(int32_t index, int32_t enemyListLength) 
     return index >= 0 && index < enemyListLength - 1 ? index + 1 : 1;
 }
 
-bool ProgressionRules::IsSurvival(Constants mode) {
-    return mode == Constants::Sprunki || mode == Constants::SquidGame || mode == Constants::SurvivalMode;
-}
+bool ProgressionRules::IsSurvival(Constants mode) { return ModeTable::Row(mode).kind == ModeKind::Survival; }
 
-bool ProgressionRules::IsVersus(Constants mode) {
-    return mode == Constants::TwoPlayerMode || mode == Constants::ThreePlayerMode || mode == Constants::FourPlayerMode;
-}
+bool ProgressionRules::IsVersus(Constants mode) { return ModeTable::Row(mode).kind == ModeKind::Versus; }
 
 }  // namespace Tumblekin

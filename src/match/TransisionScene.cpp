@@ -4,7 +4,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "presentation/TintTarget.h"
 
 namespace Tumblekin {
 namespace {
@@ -21,9 +22,13 @@ void TransisionScene::OnEnable() { Transition = true; }
 
 void TransisionScene::Start() { Transition = false; }
 
-void TransisionScene::FixedUpdate() {
+void TransisionScene::Update() {
+    for (int due = clock_.StepsDue(engine::Time::unscaledDeltaTime()); due > 0; --due) Step();
+}
+
+void TransisionScene::Step() {
     Transparent = Transition ? std::min(1.0f, Transparent + SpeedTrans) : std::max(0.0f, Transparent - SpeedTrans);
-    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = engine::Color{0.0f, 0.0f, 0.0f, Transparent};
+    TintTarget(gameObject(), TintTarget::Reach::ColourOnly).SetColour(engine::Color{0.0f, 0.0f, 0.0f, Transparent});
 }
 
 }  // namespace Tumblekin

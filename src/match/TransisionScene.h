@@ -1,22 +1,30 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "match/FadeClock.h"
 
 namespace Tumblekin {
 
 // The black fade overlay: present when the scene starts, it fades the scene in; shown later, it
-// fades the screen to black.
+// fades the screen to black. It paints its image (or sprite) and runs on real time, so it also
+// clears over an arena that waits frozen for the first touch.
 class TransisionScene : public engine::Component {
 public:
     const char* TypeName() const override { return "TransisionScene"; }
 
     float Transparent = 0.0f;
-    float SpeedTrans = 0.0f;  // opacity change per physics step
+    float SpeedTrans = 0.0f;  // opacity change per step (a physics step's length of real time)
     bool Transition = false;  // fading to black
 
     void OnEnable() override;
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
+
+    // One opacity step, painted at once.
+    void Step();
+
+private:
+    FadeClock clock_;
 };
 
 }  // namespace Tumblekin

@@ -4,7 +4,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "presentation/TintTarget.h"
 
 namespace Tumblekin {
 namespace {
@@ -22,14 +23,18 @@ void transitionInScene::OnEnable() { Transition = true; }
 
 void transitionInScene::Start() { Transition = OneTime; }
 
-void transitionInScene::FixedUpdate() {
+void transitionInScene::Update() {
+    for (int due = clock_.StepsDue(engine::Time::unscaledDeltaTime()); due > 0; --due) Step();
+}
+
+void transitionInScene::Step() {
     if (Transition) {
         Transparent = std::min(1.0f, Transparent + SpeedTrans);
         if (!OneTime && Transparent + SpeedTrans > kFlashPeak) Transition = false;
     } else {
         Transparent = std::max(0.0f, Transparent - SpeedTrans);
     }
-    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = sprite->color.WithAlpha(Transparent);
+    TintTarget(gameObject(), TintTarget::Reach::ColourOnly).SetAlpha(Transparent);
 }
 
 }  // namespace Tumblekin

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "match/FadeClock.h"
 
 namespace Tumblekin {
 
 // A flash overlay: shown, it rises to about 0.9 opacity and falls back; a one-time fade rises to
-// full opacity and stays there. Only the sprite's alpha changes, so it flashes in its own colour.
+// full opacity and stays there. Only the alpha of its image (or sprite) changes, so it flashes in
+// its own colour. Like the black fade it runs on real time.
 class transitionInScene : public engine::Component {
 public:
     const char* TypeName() const override { return "transitionInScene"; }
 
     float Transparent = 0.0f;
-    float SpeedTrans = 0.0f;  // opacity change per physics step
+    float SpeedTrans = 0.0f;  // opacity change per step (a physics step's length of real time)
     bool Transition = false;  // rising
     bool OneTime = false;
 
@@ -19,7 +21,14 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
+
+    // One opacity step, painted at once.
+    void Step();
+    bool FullyCovered() const { return Transparent >= 1.0f; }
+
+private:
+    FadeClock clock_;
 };
 
 }  // namespace Tumblekin

@@ -36,6 +36,8 @@ engine::Routine AdBreak::ShowAfterDelay() {
     RemoveHierarchy();
 }
 
-void AdBreak::RemoveHierarchy() { engine::Runtime::Get().Destroy(&transform().root()->gameObject()); }
+// Only the break's own object and what hangs below it: a break placed inside a banner must not
+// take the scene's whole interface (and its way back to the menu) with it.
+void AdBreak::RemoveHierarchy() { engine::Runtime::Get().Destroy(&gameObject()); }
 
 }  // namespace Tumblekin

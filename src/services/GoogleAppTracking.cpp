@@ -14,6 +14,7 @@ namespace {
 const engine::ComponentRegistration<GoogleAppTracking> kGoogleAppTracking("GoogleAppTracking", [](auto& f) {
     f.Field("shouldShowAOAOnCMP", &GoogleAppTracking::shouldShowAOAOnCMP)
         .Field("nextScene", &GoogleAppTracking::nextScene)
+        .Field("handOver", &GoogleAppTracking::handOver)
         .Field("TEST_DEVICE_IDS", &GoogleAppTracking::TEST_DEVICE_IDS);
 });
 
@@ -89,6 +90,10 @@ void GoogleAppTracking::GoToNextScene() {
     mediation.SetMetaData("do_not_sell", "false");
     // The form promises non-personalised adverts to a player who declines; the service must know.
     mediation.SetPersonalisedAdverts(ConsentService::PersonalisedAdvertsAllowed());
+    if (engine::GameObject* step = handOver.Get()) {
+        step->SetActive(true);
+        return;
+    }
     engine::Runtime::Get().LoadScene(nextScene);
 }
 

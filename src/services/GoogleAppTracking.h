@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "services/ConsentService.h"
 #include "services/GameEvent.h"
 
@@ -18,6 +20,9 @@ public:
     DebugGeography debugGeography = DebugGeography::Disabled;
     // The scene that follows this one at start-up.
     std::string nextScene = "Loader";
+    // When set, the start-up step that loads the next scene: activated instead of loading
+    // `nextScene` here, so the scene's own loader carries the hand-over.
+    engine::Handle<engine::GameObject> handOver;
     GameEvent<> OnConsentSucess;
     GameEvent<> OnConsentFail;
     std::vector<std::string> TEST_DEVICE_IDS;

@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -133,6 +136,10 @@ void CustomBuyMenu::OpenColorsMenu() {
 
 void CustomBuyMenu::OpenMenu(engine::GameObject* panel, engine::UIImage* heading, engine::UIText* headingText) {
     GlobalAudioPlayer::PlaySFX("UIClick");
+    ShowTab(panel, heading, headingText);
+}
+
+void CustomBuyMenu::ShowTab(engine::GameObject* panel, engine::UIImage* heading, engine::UIText* headingText) {
     for (engine::GameObject* tab : {weaponMenu.Get(), skinsMenu.Get(), PlayerSelection.Get()})
         if (tab) tab->SetActive(tab == panel);
     for (engine::UIImage* image : {weaponHeading.Get(), skinHeading.Get(), PlayerHeading.Get()})
@@ -154,7 +161,31 @@ std::vector<CustomizationCard*> CustomBuyMenu::Eligible(const std::vector<engine
 template <class Card> void CustomBuyMenu::UnlockOneOf(const std::vector<engine::Handle<Card>>& list) {
     const std::vector<CustomizationCard*> eligible = Eligible(list);
     if (eligible.empty()) return;
-    eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))]->UnlockCard();
+    CustomizationCard* won = eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
+    won->UnlockCard();
+    BringIntoView(*won);
+}
+
+namespace {
+bool IsWithin(const engine::GameObject& object, const engine::GameObject* ancestor) {
+    for (const engine::Transform* t = &object.transform(); ancestor && t; t = t->parent())
+        if (&t->gameObject() == ancestor) return true;
+    return false;
+}
+}  // namespace
+
+void CustomBuyMenu::BringIntoView(const CustomizationCard& card) {
+    const engine::GameObject& object = card.gameObject();
+    if (IsWithin(object, weaponMenu.Get()) && !weaponMenu->activeSelf()) {
+        ShowTab(weaponMenu.Get(), weaponHeading.Get(), weaponHeadingText.Get());
+    } else if (IsWithin(object, skinsMenu.Get()) && !skinsMenu->activeSelf()) {
+        ShowTab(skinsMenu.Get(), skinHeading.Get(), skinHeadingText.Get());
+    } else if (IsWithin(object, PlayerSelection.Get()) && !PlayerSelection->activeSelf()) {
+        ShowTab(PlayerSelection.Get(), PlayerHeading.Get(), PlayerHeadingText.Get());
+    }
+    auto* rect = card.GetComponent<engine::RectTransform>();
+    auto* list = card.GetComponentInParent<engine::ScrollRect>(true);
+    if (rect && list) list->ScrollToShow(*rect);
 }
 
 void CustomBuyMenu::UnlockRandomWeapon() { UnlockOneOf(weapons); }
@@ -257,7 +288,6 @@ std::function<void()> CustomBuyMenu::Guarded(void (CustomBuyMenu::*action)()) {
 
 void CustomBuyMenu::ChangeCash(int amount) {
     CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, amount);
-    engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = CustomGameManager::Existing()) manager->UpdateCash();
 }
 

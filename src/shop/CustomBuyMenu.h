@@ -115,7 +115,11 @@ public:
 
 private:
     template <class Card> static std::vector<CustomizationCard*> Eligible(const std::vector<engine::Handle<Card>>& list);
-    template <class Card> static void UnlockOneOf(const std::vector<engine::Handle<Card>>& list);
+    template <class Card> void UnlockOneOf(const std::vector<engine::Handle<Card>>& list);
+    // A random unlock may land on a card scrolled out of sight or on a tab left meanwhile: the
+    // shop turns to that tab and scrolls its list so the player sees what was won.
+    void BringIntoView(const CustomizationCard& card);
+    void ShowTab(engine::GameObject* panel, engine::UIImage* heading, engine::UIText* headingText);
     // Runs `action` later only while this menu still exists.
     std::function<void()> Guarded(void (CustomBuyMenu::*action)());
     void AddTestingStep(int step);

@@ -63,7 +63,6 @@ void Card::UpdateColor() {
     DisableAllActiveCards();
     HidePriceBadges();
     CustomConstants::PlayerSelected = 0;
-    engine::Prefs::SetInt(StoreKeys::PremiumSkinPlayer, 0);
     CustomBuyMenu* menu = Menu(*this);
     if (CustomConstants::playerColorSelected == 0 && menu)
         if (auto* random = menu->randomColor.Get()) random->SetSelectedMark(false);
@@ -76,14 +75,12 @@ void Card::UpdateColor() {
     CustomConstants::playerColorSelected = NumberOrZero();
     SetSelectedMark(true);
     RebuildPreview();
-    engine::Prefs::SetInt(StoreKeys::ColorPlayer, CustomConstants::playerColorSelected);
 }
 
 // No click sound and no preview rebuild: the random colour is a quiet choice.
 void Card::UpdateRandomColor() {
     DisableAllActiveCards();
     CustomConstants::PlayerSelected = 0;
-    engine::Prefs::SetInt(StoreKeys::PremiumSkinPlayer, 0);
     CustomConstants::playerColorSelected = 0;
     if (CustomBuyMenu* menu = Menu(*this); menu && menu->colors.size() > 1) {
         // Locked colours may come out too: the draw is over every colour card but this one.
@@ -91,7 +88,6 @@ void Card::UpdateRandomColor() {
         if (auto* card = menu->colors[static_cast<size_t>(index)].Get()) CustomConstants::skinColorPlayer = card->color;
     }
     SetSelectedMark(true);
-    engine::Prefs::SetInt(StoreKeys::ColorPlayer, 0);
 }
 
 void Card::ReportUnlock(int number) const { GameAnalyticsManager::ColorUnlocked(number); }

@@ -45,8 +45,6 @@ void Card::UpdatePlayer() {
     SetSelectedMark(true);
     CustomConstants::PlayerSelected = NumberOrZero();
     RebuildPreview();
-    engine::Prefs::SetInt(StoreKeys::SkinPlayer, CustomConstants::AccesorieB);
-    engine::Prefs::SetInt(StoreKeys::PremiumSkinPlayer, CustomConstants::PlayerSelected);
 }
 
 void Card::ReportUnlock(int number) const { GameAnalyticsManager::PlayerUnlocked(number); }

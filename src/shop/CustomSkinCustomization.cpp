@@ -53,7 +53,6 @@ void Card::UpdateSkin() {
         if (auto* none = menu->noneSkin.Get()) none->SetSelectedMark(false);
     CustomConstants::AccesorieB = NumberOrZero();
     RebuildPreview();
-    engine::Prefs::SetInt(StoreKeys::SkinPlayer, CustomConstants::AccesorieB);
 }
 
 void Card::RemoveSkin() {
@@ -66,7 +65,6 @@ void Card::RemoveSkin() {
         manager->currentSkin = nullptr;
     }
     RebuildPreview();
-    engine::Prefs::SetInt(StoreKeys::SkinPlayer, 0);
 }
 
 void Card::ReportUnlock(int number) const { GameAnalyticsManager::SkinUnlocked(number); }

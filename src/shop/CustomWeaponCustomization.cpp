@@ -56,7 +56,6 @@ void Card::UpdateWeapon() {
         if (auto* random = menu->randomWeapon.Get()) random->SetSelectedMark(false);
     CustomConstants::weaponB = NumberOrZero();
     RebuildPreview();
-    engine::Prefs::SetInt(StoreKeys::WeaponPlayer, CustomConstants::weaponB);
 }
 
 void Card::UpdateRandomWeapon() {
@@ -68,7 +67,6 @@ void Card::UpdateRandomWeapon() {
         if (engine::GameObject* weapon = manager->currentWeapon.Get()) weapon->SetActive(false);
         manager->currentWeapon = nullptr;
     }
-    engine::Prefs::SetInt(StoreKeys::WeaponPlayer, 0);
     RebuildPreview();
 }
 

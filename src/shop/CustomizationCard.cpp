@@ -125,7 +125,6 @@ void CustomizationCard::OnClickSpendCoins() {
         return;
     }
     CustomConstants::cash = SaturatingCounter::Add(CustomConstants::cash, -int64_t(cost));
-    engine::Prefs::SetInt(StoreKeys::Cash, CustomConstants::cash);
     if (CustomGameManager* manager = Manager()) manager->UpdateCash();
     UnlockCard();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "state/Constants.h"
+#include "state/GameProgress.h"
 #include "state/ModeTable.h"
 
 #include <cstdint>
@@ -11,19 +12,19 @@
 namespace Tumblekin {
 
 // The process-wide game state that almost every part of the game reads and writes directly.
-// Fields with a store key are overwritten from the settings store by every LoadData, which runs
-// at each load of the main scene (start-up and every match start): a change to such a field that
-// is not written to its key at once is lost at the next match start. Fields without a key keep
-// their value for the whole run and return to their start value only when the process restarts.
+// Fields with a store key are the saved game (GameProgress): assigning one writes its key at
+// once; the rare change that must stay unsaved uses SetInMemory and is undone at the next match
+// start. Fields without a key keep their value for the whole run and return to their start value
+// only when the process restarts.
 class CustomConstants {
 public:
     CustomConstants() = delete;
 
     // Settings and flags of the match being started (no key unless noted).
     inline static bool isTestingInProgress = false;  // the shop's developer test menu is open
-    inline static bool isSoundOn = true;             // key "Sound"
-    inline static bool isMusicOn = true;             // key "Music"
-    inline static bool isVibrationOn = true;         // key "Vibration"
+    inline static StoredSwitch& isSoundOn = GameProgress::instance.isSoundOn;  // key "Sound"
+    inline static StoredSwitch& isMusicOn = GameProgress::instance.isMusicOn;  // key "Music"
+    inline static StoredSwitch& isVibrationOn = GameProgress::instance.isVibrationOn;  // key "Vibration"
     inline static bool survivalMode = false;
     inline static bool IsBossLevel = false;
 
@@ -31,57 +32,49 @@ public:
     inline static engine::Color skinColorEnemy{1.0f, 0.0f, 1.0f, 1.0f};
 
     // Progress and selections; the key of each is in StoreKeys.
-    inline static int32_t cash = 50;                         // "钱"
-    inline static int32_t playerLevel = 1;                   // "PlayerLevel"
-    inline static int32_t mapSelected = 0;                   // "CurrentMap"; 0: the map sequence decides
-    inline static int32_t mapSequence = 1;                   // "MapSequence"
-    inline static int32_t levelCount = 1;                    // "LevelCount", over all non-survival modes
-    inline static int32_t levelCount2P = 1;                  // "LevelCount2P"
-    inline static int32_t levelCount3P = 1;                  // "LevelCount3P"
-    inline static int32_t levelCount4P = 1;                  // "LevelCount4P"
-    inline static int32_t levelCountBoss = 1;                // "LevelCountBoss"
-    inline static int32_t levelCountSurvival = 1;            // "LevelCountSurvival"
-    inline static int32_t levelCountSurvivalSquidGame = 1;   // "LevelCountSurvivalSquidGame"
-    inline static int32_t levelCountSurvivalSprunki = 1;     // "LevelCountSurvivalSprunki"
-    inline static int32_t weaponB = 1;                       // "WeaponPlayer"
-    inline static int32_t weaponR = 0;                       // "WeaponEnemy"
-    inline static int32_t AccesorieB = 0;                    // "SkinPlayer"
+    inline static StoredInt& cash = GameProgress::instance.cash;  // "钱"
+    inline static StoredInt& playerLevel = GameProgress::instance.playerLevel;  // "PlayerLevel"
+    inline static StoredInt& mapSelected = GameProgress::instance.mapSelected;  // "CurrentMap"; 0: the map sequence decides
+    inline static StoredInt& mapSequence = GameProgress::instance.mapSequence;  // "MapSequence"
+    inline static StoredInt& levelCount = GameProgress::instance.levelCount;  // "LevelCount", over all non-survival modes
+    inline static StoredInt& levelCount2P = GameProgress::instance.levelCount2P;  // "LevelCount2P"
+    inline static StoredInt& levelCount3P = GameProgress::instance.levelCount3P;  // "LevelCount3P"
+    inline static StoredInt& levelCount4P = GameProgress::instance.levelCount4P;  // "LevelCount4P"
+    inline static StoredInt& levelCountBoss = GameProgress::instance.levelCountBoss;  // "LevelCountBoss"
+    inline static StoredInt& levelCountSurvival = GameProgress::instance.levelCountSurvival;  // "LevelCountSurvival"
+    inline static StoredInt& levelCountSurvivalSquidGame = GameProgress::instance.levelCountSurvivalSquidGame;  // "LevelCountSurvivalSquidGame"
+    inline static StoredInt& levelCountSurvivalSprunki = GameProgress::instance.levelCountSurvivalSprunki;  // "LevelCountSurvivalSprunki"
+    inline static StoredInt& weaponB = GameProgress::instance.weaponB;  // "WeaponPlayer"
+    inline static StoredInt& weaponR = GameProgress::instance.weaponR;  // "WeaponEnemy"
+    inline static StoredInt& AccesorieB = GameProgress::instance.AccesorieB;  // "SkinPlayer"
     inline static int32_t AccesorieR = 0;                    // no key, never changed
     inline static int32_t AILevel = 1;                       // no key: 2 for boss-mode matches, else 1
-    inline static int32_t playerColorSelected = 1;           // "ColorPlayer"; 0 is the "Random" card
-    inline static int32_t bossCount = 1;                     // "BossCount"
-    inline static int32_t bossCountTwoPlayer = 1;            // "BossCountTwoPlayer"
-    inline static int32_t PlayerSelected = 0;                // "PremiumSkinPlayer"
+    inline static StoredInt& playerColorSelected = GameProgress::instance.playerColorSelected;  // "ColorPlayer"; 0 is the "Random" card
+    inline static StoredInt& bossCount = GameProgress::instance.bossCount;  // "BossCount"
+    inline static StoredInt& bossCountTwoPlayer = GameProgress::instance.bossCountTwoPlayer;  // "BossCountTwoPlayer"
+    inline static StoredInt& PlayerSelected = GameProgress::instance.PlayerSelected;  // "PremiumSkinPlayer"
     inline static int32_t BossLevelProp = 0;                 // no key
     inline static int32_t BossPropTwoPlayer = 0;             // no key
     inline static int32_t VSEnemies = 1;                     // no key
-    inline static float currentExp = 0.0f;                   // "CurrentEXP", normally in [0, 1)
+    inline static StoredFloat& currentExp = GameProgress::instance.currentExp;  // "CurrentEXP", normally in [0, 1)
 
     // Player level from which a mode can be played; TwoPlayerMode is always playable.
-    static constexpr ModeTable UnlockLevel{
-        {Constants::Sprunki, 9},         {Constants::SquidGame, 8},      {Constants::BossMode, 7},
-        {Constants::SurvivalMode, 6},    {Constants::ThreePlayerMode, 3}, {Constants::FourPlayerMode, 5},
-    };
+    static constexpr ModeTable UnlockLevel{&ModeRow::unlockLevel};
     // Experience of a won match, or of one kill in a survival run.
-    static constexpr ModeTable XPGained{
-        {Constants::Sprunki, 1},         {Constants::SquidGame, 1},       {Constants::BossMode, 15},
-        {Constants::SurvivalMode, 1},    {Constants::ThreePlayerMode, 9}, {Constants::FourPlayerMode, 13},
-        {Constants::TwoPlayerMode, 7},   {Constants::MainMenu, 7},
-    };
+    static constexpr ModeTable XPGained{&ModeRow::xpGained};
     // Coins of a won match, or of one kill in a survival run; MainMenu earns nothing.
-    static constexpr ModeTable CashGained{
-        {Constants::Sprunki, 5},          {Constants::SquidGame, 5},        {Constants::BossMode, 100},
-        {Constants::SurvivalMode, 5},     {Constants::ThreePlayerMode, 50}, {Constants::FourPlayerMode, 75},
-        {Constants::TwoPlayerMode, 25},
-    };
+    static constexpr ModeTable CashGained{&ModeRow::cashGained};
 
     // Copies every stored key into its field; an absent key leaves its field as it is.
     static void LoadData();
+    // At each load of the main scene: the first of the run reads the whole saved game, later ones
+    // only undo the changes made in memory only (SetInMemory).
+    static void LoadAtSceneStart();
     // Writes the three settings flags as 1 or 0.
     static void SaveSettingsData();
 
     // The level counter field of a mode. Throws std::out_of_range for MainMenu, which has none.
-    static int32_t& LevelCounterOf(Constants mode);
+    static StoredInt& LevelCounterOf(Constants mode);
     // The key of the flag that the main menu announced a mode's unlock; none for TwoPlayerMode
     // (always playable) and MainMenu.
     static std::optional<std::string_view> UnlockedKeyOf(Constants mode);

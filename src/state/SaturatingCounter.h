@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/StoredValue.h"
+
 #include <cstdint>
 
 namespace Tumblekin {
@@ -15,6 +17,7 @@ public:
     static int32_t Clamp(int64_t value);
     // Counters counted up one at a time (levels, map sequence, rotations).
     static void Increment(int32_t& counter) { counter = Add(counter, 1); }
+    static void Increment(StoredInt& counter) { counter = Add(counter, 1); }
 };
 
 }  // namespace Tumblekin

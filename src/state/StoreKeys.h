@@ -49,6 +49,8 @@ inline constexpr std::string_view OpenAdOnStart = "OpenAdOnStart";  // 0 when ab
 inline constexpr std::string_view OpenAdShown = "OpenAdShown";      // 0 when absent
 // 1 once the player finished a first match: the controls are no longer shown before a fight.
 inline constexpr std::string_view ControlsShown = "ControlsShown";
+// 1 once a first duel was won: its two players' keys are no longer shown.
+inline constexpr std::string_view DuelControlsShown = "DuelControlsShown";
 inline constexpr std::string_view LevelsPlayed = "LevelsPlayed";    // written by the developer level jump only
 
 // Adverts and the rating prompt.

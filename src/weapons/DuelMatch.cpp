@@ -9,12 +9,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystick.h"
 #include "match/CustomGameManager.h"
+#include "state/StoreKeys.h"
 #include "weapons/EpeDoublePlayer.h"
 
 namespace Tumblekin {
@@ -28,6 +30,8 @@ const engine::ComponentRegistration<DuelMatch> kDuelMatch("DuelMatch", [](auto& 
         .Field("blueWins", &DuelMatch::blueWins)
         .Field("redWins", &DuelMatch::redWins)
         .Field("prompt", &DuelMatch::prompt)
+        .Field("keyHints", &DuelMatch::keyHints)
+        .Field("padHints", &DuelMatch::padHints)
         .Field("leftStickArea", &DuelMatch::leftStickArea)
         .Field("rightJoystick", &DuelMatch::rightJoystick)
         .Field("damagePerStrength", &DuelMatch::damagePerStrength)
@@ -91,6 +95,7 @@ void DuelMatch::OnDestroy() {
 
 void DuelMatch::Update() {
     PlaceSecondStick();
+    RefreshKeyHints();
     if (engine::Input::BackPressed()) {
         OnClickHome();
         return;
@@ -138,8 +143,20 @@ void DuelMatch::OnStrike(const Player* fighter, float strength) {
 
 void DuelMatch::Defeat(int loserSide) {
     winner = loserSide == 1 ? 2 : 1;
+    engine::Prefs::SetInt(StoreKeys::DuelControlsShown, 1);
+    RefreshKeyHints();
     ShowObject(blueWins, winner == 1);
     ShowObject(redWins, winner == 2);
+}
+
+void DuelMatch::RefreshKeyHints() const {
+    engine::GameObject* hints = keyHints.Get();
+    if (!hints) return;
+    const bool shown = winner == 0 && engine::Prefs::GetInt(StoreKeys::DuelControlsShown, 0) == 0;
+    if (hints->activeSelf() != shown) hints->SetActive(shown);
+    const bool padShown = engine::Input::gamepadCount() > 0;
+    for (const auto& pad : padHints)
+        if (engine::GameObject* line = pad.Get(); line && line->activeSelf() != padShown) line->SetActive(padShown);
 }
 
 void DuelMatch::ShowHealth() const {

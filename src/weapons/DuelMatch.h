@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -29,6 +31,10 @@ public:
     engine::Handle<engine::GameObject> blueWins;
     engine::Handle<engine::GameObject> redWins;
     engine::Handle<engine::GameObject> prompt;
+    // Both players' keys, shown until a first duel has a winner; the pad lines among them show
+    // while a pad is connected.
+    engine::Handle<engine::GameObject> keyHints;
+    std::vector<engine::Handle<engine::GameObject>> padHints;
     engine::Handle<engine::RectTransform> leftStickArea;
     engine::Handle<RightJoystick> rightJoystick;
     // Health taken per unit of strike strength.
@@ -62,6 +68,7 @@ private:
     void StartFight();
     void Defeat(int loserSide);
     void ShowHealth() const;
+    void RefreshKeyHints() const;
 
     void ArmSwords() const;
     bool Recovering(int side) const;

@@ -1,5 +1,7 @@
 #include "weapons/Hache.h"
 
+#include <algorithm>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -65,17 +67,37 @@ void Hache::TimedEffects() {
         gameObject().SetLayer(gameObject().layer() == kSideOneLeap ? kSideOneWeapon : kSideTwoWeapon);
         MeleeSpecials::FreezeRotation(body, false);
     }
+    // A head that never left the ground, or came down on it while the slam still pushed, lands
+    // once the slam is over.
+    if (Cooldown <= kSlamUntil && OnGround()) GroundShock();
+}
+
+bool Hache::IsGround(const engine::Collider2D& shape) {
+    const engine::GameObject& struck = shape.gameObject();
+    return struck.CompareTag("sol") || struck.CompareTag("rebond");
+}
+
+bool Hache::OnGround() const {
+    return std::any_of(groundUnderHead_.begin(), groundUnderHead_.end(), [](const auto& shape) { return shape.Get(); });
 }
 
 // One ground shock per leap, only once the axe is on its way down.
-void Hache::OnTriggerEnter2D(engine::Collider2D& other) {
-    const engine::GameObject& struck = other.gameObject();
-    if (!struck.CompareTag("sol") && !struck.CompareTag("rebond")) return;
+void Hache::GroundShock() {
     if (MeleeSpecials::IsActive(Montagne) || Cooldown < 1 || Cooldown > kLastShockAt || Impact) return;
     PlaySound(PowerAbilityImpact);
     EffectObjects::PlaceAt(Montagne.Get(), transform());
     Impact = true;
     MeleeSpecials::Show(Montagne, true);
+}
+
+void Hache::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!IsGround(other)) return;
+    groundUnderHead_.emplace_back(&other);
+    GroundShock();
+}
+
+void Hache::OnTriggerExit2D(engine::Collider2D& other) {
+    std::erase_if(groundUnderHead_, [&other](const auto& shape) { return !shape.Get() || shape.Get() == &other; });
 }
 
 }  // namespace Tumblekin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Handle.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tumblekin {
@@ -24,6 +27,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
     bool Gated() const override { return true; }
@@ -33,6 +37,15 @@ protected:
     void PerformSpecial() override;
     void TimedEffects() override;
     void TakeRegistryEffects() override;
+
+private:
+    static bool IsGround(const engine::Collider2D& shape);
+    bool OnGround() const;
+    void GroundShock();
+
+    // The ground shapes the axe's head is in: the head may still lie on the ground when the leap
+    // starts and never leave it, so landing is also seen as lying on the ground after the slam.
+    std::vector<engine::Handle<engine::Collider2D>> groundUnderHead_;
 };
 
 }  // namespace Tumblekin

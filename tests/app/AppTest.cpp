@@ -192,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const auto& root) {
                             Replace(root / "remote-settings/defaults.json", R"("default": 10)", R"("default": 1e999)");
                         },
-                        "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"}),
+                        "remote-settings/defaults.json: not valid JSON (number overflow parsing '1e999')"},
+        ContentBreakage{"LossPayoutAsText",
+                        [](const auto& root) {
+                            Replace(root / "tuning/progression.json", R"("lossCoins": 5)", R"("lossCoins": "5")");
+                        },
+                        "tuning/progression.json: \"lossCoins\" must be a whole number from 0 up"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder this small lacks most of the game's component types, which the check names; what

@@ -1,6 +1,8 @@
 // The real fighter templates on the flat test arena, headless, with seeded randomness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "FighterArena.h"
@@ -89,6 +91,32 @@ TEST(AbilityTest, AFullDownChargeShowsTheShield) {
         shown = steering.Shield->activeSelf();
     }
     EXPECT_TRUE(shown);
+}
+
+// The bubble cannot be pushed: opening round an opponent standing close, it once pinned the
+// opponent's limbs and tore them from their joints by several limb lengths.
+TEST(AbilityTest, AShieldOpeningRoundACloseOpponentLetsItsBodyThrough) {
+    FighterArena world;
+    Player* fighter = world.SpawnHuman("Stickman", 0.0f);
+    Player* opponent = world.SpawnOpponent("BossBrute", 1.6f);
+    opponent->playerDirection->SetEnabled(false);  // it stands where it is
+    world.StartMatch();
+    world.Steps(25);
+    const float opponentStart = opponent->Torso2->position().x;
+    world.Aim({0.0f, -0.25f});
+    PlayerDirection& steering = *fighter->playerDirection;
+    float widest = 0.0f;
+    int shownSteps = 0;
+    for (int i = 0; i < 200; ++i) {
+        world.Steps(1);
+        if (steering.Shield->activeSelf()) ++shownSteps;
+        for (const auto& body : opponent->AllRigidBodies)
+            for (const auto* hinge : body->gameObject().GetComponents<engine::HingeJoint2D>())
+                if (hinge->IsInWorld()) widest = std::max(widest, hinge->anchorSeparation());
+    }
+    EXPECT_GT(shownSteps, 20);
+    EXPECT_LT(widest, 0.2f);
+    EXPECT_LT(std::abs(opponent->Torso2->position().x - opponentStart), 1.0f) << "the bubble pushed it away";
 }
 
 TEST(ComputerTest, ALevelOneComputerReachesAStandingHumanWithinTenSeconds) {

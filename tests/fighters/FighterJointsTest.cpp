@@ -51,7 +51,6 @@ float WidestHinge(const Player& fighter) {
 struct Bout {
     const char* human;
     const char* opponent;
-    bool heavyOpponent = false;
 };
 
 class FighterJointsTest : public ::testing::TestWithParam<Bout> {};
@@ -78,18 +77,19 @@ TEST_P(FighterJointsTest, NoHingeOpensInAShortMatch) {
     std::sort(widest.begin(), widest.end());
     const float median = widest[widest.size() / 2];
     const float mostSteps = widest[widest.size() * 9 / 10];
-    EXPECT_LT(median, bout.heavyOpponent ? 0.1f : 0.05f) << bout.human << " against " << bout.opponent;
-    // A boss several times heavier can still crush a fighter against the arena wall and pull a
-    // limb out of shape while it lasts; every other bout keeps nine steps in ten tight.
-    if (!bout.heavyOpponent) {
-        EXPECT_LT(mostSteps, 0.25f) << bout.human << " against " << bout.opponent << " (worst " << widest.back() << ")";
-    }
+    const std::string where = std::string(bout.human) + " against " + bout.opponent;
+    EXPECT_LT(median, 0.05f) << where;
+    EXPECT_LT(mostSteps, 0.25f) << where << " (worst " << widest.back() << ")";
+    // A boss several times heavier than the human fighter holds together as well as anyone, and
+    // the shield bubble (raised by the held-down aim here, and by the bosses' own shields) opens
+    // round the opponent's limbs without prying them from their joints.
+    EXPECT_LT(widest.back(), 0.5f) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTemplate, FighterJointsTest,
-    ::testing::Values(Bout{"Stickman", "Enemy"}, Bout{"Robot", "EnemySkins"}, Bout{"Ninja", "BossGiant", true},
-                      Bout{"Stickman", "BossSkeleton", true}, Bout{"Stickman", "BossKnight", true}, Bout{"Stickman", "BossBrute", true},
+    ::testing::Values(Bout{"Stickman", "Enemy"}, Bout{"Robot", "EnemySkins"}, Bout{"Ninja", "BossGiant"},
+                      Bout{"Stickman", "BossSkeleton"}, Bout{"Stickman", "BossKnight"}, Bout{"Stickman", "BossBrute"},
                       Bout{"Stickman", "survival/Zombie"}, Bout{"Stickman", "survival/ZombieRunner"},
                       Bout{"Stickman", "survival/GuardCircle"}, Bout{"Stickman", "survival/GuardSquare"},
                       Bout{"Stickman", "survival/GuardTriangle"}, Bout{"Stickman", "survival/SprunkiBlue"},

@@ -18,6 +18,13 @@ namespace {
 using engine::Key;
 using engine::Vec2;
 
+struct HeldFromStart {
+    const char* mode;
+    void (CustomGameManager::*entry)();
+    std::vector<Key> keys;  // empty: one tap to start, then nothing
+    unsigned seed;
+};
+
 // The main scene played through the input system, as the window plays it: keys, fingers and the
 // mouse become touches, touches reach the aim stick, the stick steers the human fighter.
 class AimStickMatch : public MatchScene {
@@ -55,8 +62,29 @@ protected:
         return engine::Time::time() - start;
     }
 
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
+    // Plays one mode from its menu button with the keys held from the FIGHT! tap on (no keys:
+    // one tap, then nothing) and gives the game seconds until the match is decided.
+    double PlayHeld(const HeldFromStart& c) {
+        SetUp();
+        Store(StoreKeys::PlayerLevel, 40);
+        engine::Random::Seed(c.seed);
+        Boot();
+        StartMatch(c.entry);
+        if (c.keys.empty()) {
+            Hold({Key::Right});
+            Frames(3);
+            Let({Key::Right});
+        } else {
+            Hold(c.keys);
+        }
+        Frames(3);
+        EXPECT_TRUE(Manager()->gameStarted) << c.mode;
+        const double seconds = PlayUntilDecided(181.0);
+        std::cout << c.mode << " seed " << c.seed << " keys " << c.keys.size() << ": decided after " << seconds
+                  << " s\n";
+        TearDown();
+        return seconds;
+    }
 };
 
 struct KeyHold {
@@ -178,12 +206,6 @@ TEST_F(AimStickMatch, EveryPressOfAFingerOrTheMouseReachesTheStickAndLeavesItOnT
     }
 }
 
-struct HeldFromStart {
-    const char* mode;
-    void (CustomGameManager::*entry)();
-    std::vector<Key> keys;  // empty: one tap to start, then nothing
-    unsigned seed;
-};
 
 // Whatever the player does, the match is decided: a fighter held out of reach, an idle one, and
 // computer fighters stuck against each other all come to an end.
@@ -200,25 +222,26 @@ TEST_F(AimStickMatch, OneKeyHeldFromTheStartEndsTheMatchWithinThreeMinutes) {
         {"BossMode", &M::StartBossMode, {Key::Up}, 5},
     };
     for (const HeldFromStart& c : cases) {
-        SetUp();
-        Store(StoreKeys::PlayerLevel, 40);
-        engine::Random::Seed(c.seed);
-        Boot();
-        StartMatch(c.entry);
-        if (c.keys.empty()) {
-            Hold({Key::Right});
-            Frames(3);
-            Let({Key::Right});
-        } else {
-            Hold(c.keys);
-        }
-        Frames(3);
-        ASSERT_TRUE(Manager()->gameStarted) << c.mode;
-        const double seconds = PlayUntilDecided(181.0);
+        const double seconds = PlayHeld(c);
         EXPECT_LE(seconds, 180.0) << c.mode << " seed " << c.seed << " with " << c.keys.size() << " keys held";
-        std::cout << c.mode << " seed " << c.seed << " keys " << c.keys.size() << ": decided after " << seconds
-                  << " s\n";
-        TearDown();
+    }
+}
+
+// The sudden death is the last resort, not the way a fight with one key held ends. These once
+// lasted into it: the human fighter hung on an arena wall, pressed there by its own aim, out of
+// every opponent's reach; or its shield bubble pinned an opponent's limbs.
+TEST_F(AimStickMatch, AFighterHeldAgainstTheWallOrUnderItsShieldIsBeatenBeforeTheSuddenDeath) {
+    using M = CustomGameManager;
+    const std::vector<HeldFromStart> cases = {
+        {"TwoPlayerMode", &M::StartGameTwoPlayers, {Key::Up}, 10},
+        {"TwoPlayerMode", &M::StartGameTwoPlayers, {Key::Down}, 7},
+        {"ThreePlayerMode", &M::StartGameThreePlayers, {Key::Left}, 5},
+        {"FourPlayerMode", &M::StartGameFourPlayers, {Key::Left}, 5},
+        {"BossMode", &M::StartBossMode, {Key::Right}, 7},
+    };
+    for (const HeldFromStart& c : cases) {
+        const double seconds = PlayHeld(c);
+        EXPECT_LT(seconds, 120.0) << c.mode << " seed " << c.seed << " with " << c.keys.size() << " keys held";
     }
 }
 

@@ -102,6 +102,38 @@ TEST_F(ArenaSetup, BossModeFightsTheRotatingBossAndMovesTheWeaponOnInMemory) {
     EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::WeaponEnemy), 5);
 }
 
+// The ordinary opponents are dressed in the opponents' colour of the moment, every body part of
+// them; a won level picks a new one for the next opponents. The player's own colour stays.
+TEST_F(ArenaSetup, OpponentsWearTheOpponentsColourAndAWinPicksANewOne) {
+    Store(StoreKeys::PlayerLevel, 3);
+    Boot();
+    auto bodyColours = [](const Player& fighter) {
+        std::vector<engine::Color> colours;
+        for (const auto& body : fighter.AllRigidBodies)
+            if (auto* sprite = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr)
+                colours.push_back(sprite->color);
+        return colours;
+    };
+    auto expectDressed = [&](const engine::Color& opponents, const std::string& where) {
+        for (auto& enemy : Arena()->activeStickmanEnemies)
+            EXPECT_EQ(bodyColours(*enemy), std::vector<engine::Color>(11, opponents)) << where << ": " << RootName(*enemy);
+        EXPECT_EQ(bodyColours(*Arena()->Player1), std::vector<engine::Color>(11, C::skinColorPlayer)) << where;
+    };
+    const engine::Color firstColour = C::skinColorEnemy;
+    StartMatch(&M::StartGameThreePlayers);
+    ASSERT_EQ(Arena()->activeStickmanEnemies.size(), 2u);
+    expectDressed(firstColour, "first brawl");
+
+    Manager()->StartGamePlay();
+    const int loads = engine::Runtime::Get().SceneLoadCount();
+    DefeatAllEnemies();
+    Seconds(3.2);
+    WaitForArena(loads);
+    ASSERT_GT(engine::Runtime::Get().SceneLoadCount(), loads);
+    EXPECT_NE(C::skinColorEnemy, firstColour);
+    expectDressed(C::skinColorEnemy, "after a win");
+}
+
 struct SavedIndexCase {
     const char* name;
     std::string_view key;

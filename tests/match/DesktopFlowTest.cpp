@@ -20,6 +20,7 @@
 #include "engine/ui/UINavigator.h"
 #include "engine/ui/UISystem.h"
 #include "match/MatchSceneFixture.h"
+#include "match/endgame.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdServices.h"
@@ -131,8 +132,6 @@ protected:
         EXPECT_TRUE(Arena()->activeMap) << "the chosen map stands behind the menu";
     }
 
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
 };
 
 TEST_F(DesktopFlow, LeavingBeforeTheFirstTouchLeavesACleanMenuEvenAfterADuelTrip) {
@@ -262,6 +261,66 @@ TEST_F(DesktopFlow, ArrowsMoveTheFocusOnTheMenuAndReturnPressesIt) {
     EXPECT_TRUE(Arena()->Player1) << "Return pressed FIGHT!";
 }
 
+// The pad's left stick moves the focus as a held arrow key does: one step as it leaves the middle,
+// the next after a pause, then steadily along the row of modes.
+TEST_F(DesktopFlow, APadsLeftStickMovesTheMenuFocusAndRepeatsWhileHeld) {
+    Boot();
+    engine::Input::SetGamepadCount(1);
+    auto focusedName = [] {
+        engine::Button* button = engine::UINavigator::focused();
+        return button ? button->gameObject().name : std::string("nothing");
+    };
+    engine::ScriptedInput::SetStickDirection(0, {0.25f, -0.2f});  // a resting thumb's drift
+    Frames(30);
+    EXPECT_EQ(focusedName(), "nothing") << "the dead zone keeps the focus still";
+
+    engine::ScriptedInput::SetStickDirection(0, {0.9f, 0.2f});
+    Frames(2);
+    EXPECT_EQ(focusedName(), "PlayDuel") << "the first push focuses the main action";
+    Frames(18);
+    EXPECT_EQ(focusedName(), "PlayDuel") << "a held stick waits before it repeats";
+    Frames(12);
+    EXPECT_EQ(focusedName(), "Survival") << "then steps once";
+    Frames(6);
+    EXPECT_EQ(focusedName(), "SquidGame") << "and on along the row, faster";
+
+    engine::ScriptedInput::SetStickDirection(0, {});
+    Frames(2);
+    for (const char* expected : {"Survival", "PlayDuel"}) {
+        engine::ScriptedInput::SetStickDirection(0, {-0.7f, 0.0f});
+        Frames(2);
+        engine::ScriptedInput::SetStickDirection(0, {});
+        Frames(2);
+        EXPECT_EQ(focusedName(), expected) << "a flick is one step";
+    }
+    engine::ScriptedInput::SetStickDirection(0, {});
+    engine::Input::SetGamepadCount(0);
+}
+
+// The stick that steers the fighter is still pushed when the pause panel comes up; the panel's
+// focus waits until it has been let go, so a pause does not also pick a button.
+TEST_F(DesktopFlow, AStickHeldFromTheFightDoesNotMoveThePausePanelsFocus) {
+    Boot();
+    OpenDuelLadder();
+    FirstTouch();
+    engine::Input::SetGamepadCount(1);
+    engine::ScriptedInput::SetStickDirection(0, {0.0f, -1.0f});
+    Frames(10);
+    Back();
+    ASSERT_TRUE(Visible(Manager()->resume));
+    Frames(40);
+    EXPECT_EQ(engine::UINavigator::focused(), nullptr) << "the push from the fight moved the focus";
+    engine::ScriptedInput::SetStickDirection(0, {});
+    Frames(2);
+    engine::ScriptedInput::SetStickDirection(0, {0.0f, -1.0f});
+    Frames(2);
+    engine::ScriptedInput::SetStickDirection(0, {});
+    Frames(2);
+    ASSERT_NE(engine::UINavigator::focused(), nullptr) << "a fresh push moves it";
+    EXPECT_TRUE(Visible(Manager()->resume));
+    engine::Input::SetGamepadCount(0);
+}
+
 TEST_F(DesktopFlow, AWatchedSkipLastsThroughTheReload) {
     Boot();
     OpenDuelLadder();
@@ -341,6 +400,8 @@ TEST_F(DesktopFlowFromStart, FailingRewardedLoadsKeepOneRetryChainHoweverOftenSk
     for (auto& enemy : GameBegin::instance->activeStickmanEnemies)
         if (enemy && enemy->healthBar) enemy->healthBar->Invincible = true;
     if (auto& human = GameBegin::instance->Player1; human && human->healthBar) human->healthBar->Invincible = true;
+    // Nor may a fighter tumbling into a pit end it.
+    for (endgame* zone : engine::Runtime::Get().FindObjectsOfType<endgame>(true)) zone->STOP = true;
     const double start = engine::Time::realtimeSinceStartup();
     const size_t loadsBefore = AdServices::SimulatedMediation().LoadRequestTimes(SimulatedAdFormat::Rewarded).size();
     int taps = 0;

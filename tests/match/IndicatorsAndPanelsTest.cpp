@@ -21,25 +21,9 @@ namespace {
 
 class IndicatorsAndPanels : public MatchScene {
 protected:
-    // Fingers reach the interface as on a touch screen.
-    void Devices() {
-        engine::Input::Reset();
-        engine::Runtime::Get().AddSystem(&input_);
-        engine::Runtime::Get().AddSystem(&ui_);
-    }
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
     void TearDown() override {
         engine::UrlOpener::SetLauncher(nullptr);
         MatchScene::TearDown();
-    }
-    static void Tap(engine::GameObject& button) {
-        auto* rect = button.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << button.Path();
-        const int finger = engine::ScriptedInput::Press(rect->LocalToScreen().Apply(rect->rect().Center()));
-        Frames(1);
-        engine::ScriptedInput::Release(finger);
-        Frames(2);
     }
     // Set TUMBLEKIN_COSMETICS_PICTURES to a folder to look at what the player sees.
     static void Picture(const std::string& name) {
@@ -119,6 +103,7 @@ TEST_F(IndicatorsAndPanels, AnOpponentOutOfViewGetsAnArrowPointingAtIt) {
     EXPECT_NEAR(seen.x, screen.x / 2 + std::min(screen.x, screen.y) / 2, 30.0f) << "right of the centre";
     EXPECT_NEAR(seen.y, screen.y / 2, std::min(screen.x, screen.y) / 2);
     EXPECT_NEAR(arrow->transform().localRotation(), 0.0f, 20.0f) << "pointing right";
+    if (std::getenv("TUMBLEKIN_COSMETICS_PICTURES")) Frames(30);  // the match's fade-in first
     Picture("offscreen_arrow");
 }
 

@@ -13,10 +13,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "fighters/cameraDualJoystick.h"
 #include "engine/storage/Prefs.h"
 #include "fighters/Player.h"
@@ -50,6 +55,22 @@ protected:
     }
 
     static void Store(std::string_view key, int value) { engine::Prefs::SetInt(key, value); }
+
+    // Fingers reach the interface as on a touch screen.
+    void Devices() {
+        engine::Input::Reset();
+        engine::Runtime::Get().AddSystem(&input_);
+        engine::Runtime::Get().AddSystem(&ui_);
+    }
+    // A finger on the middle of a button, as a player taps it (needs Devices()).
+    static void Tap(engine::GameObject& button) {
+        auto* rect = button.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << button.Path();
+        const int finger = engine::ScriptedInput::Press(rect->LocalToScreen().Apply(rect->rect().Center()));
+        Frames(1);
+        engine::ScriptedInput::Release(finger);
+        Frames(2);
+    }
 
     void Boot() {
         engine::LogCapture log;
@@ -97,6 +118,9 @@ protected:
             if (enemy && enemy->healthBar) enemy->healthBar->HandleGameOver();
     }
     static void DefeatPlayer() { Arena()->Player1->healthBar->HandleGameOver(); }
+
+    engine::InputSystem input_{engine::InputSystem::Source::Headless};
+    engine::UISystem ui_;
 };
 
 }  // namespace Tumblekin

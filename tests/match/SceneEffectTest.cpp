@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/FadeClock.h"
 #include "match/Parralax.h"
 #include "match/TransisionScene.h"
 #include "match/makeview.h"
@@ -107,35 +108,69 @@ TEST_F(SceneEffect, AShimmerWandersBetweenItsBounds) {
     EXPECT_FLOAT_EQ(shimmer->transform().localScale().y, 1.0f);
 }
 
-TEST_F(SceneEffect, AnOverlayPresentAtTheStartFadesTheSceneIn) {
+// The fades count their steps on real time: one step per physics step's length of real time.
+class ScreenFade : public SceneEffect {
+protected:
+    static void RealSteps(int n) {
+        for (int i = 0; i < n; ++i) engine::Runtime::Get().Frame(FadeClock::kStepSeconds);
+    }
+};
+
+TEST_F(ScreenFade, AnOverlayPresentAtTheStartFadesTheSceneIn) {
     auto* fade = Make<TransisionScene>();
     fade->Transparent = 1.0f;
     fade->SpeedTrans = 0.05f;
-    Steps(10);
-    EXPECT_NEAR(fade->Transparent, 0.5f, 1e-4f);
-    Steps(20);
+    RealSteps(1);  // the frame that starts it
+    const float started = fade->Transparent;
+    RealSteps(10);
+    EXPECT_NEAR(started - fade->Transparent, 0.5f, 1e-4f);
+    RealSteps(20);
     EXPECT_FLOAT_EQ(fade->Transparent, 0.0f);
     const engine::Color shown = fade->GetComponent<engine::SpriteRenderer>()->color;
     EXPECT_EQ(shown, (engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));
 
     fade->gameObject().SetActive(false);
     fade->gameObject().SetActive(true);
-    Steps(30);
+    RealSteps(30);
     EXPECT_FLOAT_EQ(fade->Transparent, 1.0f) << "shown later, it fades to black";
     EXPECT_EQ(fade->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
 }
 
-TEST_F(SceneEffect, AFlashRisesToAboutNineTenthsAndFallsBackInItsOwnColour) {
+// The fault this guards: a fade on game time stayed black over an arena frozen before the first touch.
+TEST_F(ScreenFade, FadesGoOnWhileTheGameStandsStill) {
+    engine::Time::SetTimeScale(0.0f);
+    auto* fade = Make<TransisionScene>();
+    fade->Transparent = 1.0f;
+    fade->SpeedTrans = 0.05f;
+    auto* flash = Make<transitionInScene>();
+    flash->SpeedTrans = 0.1f;
+    flash->OneTime = true;
+    engine::Runtime::Get().RunFor(1.0);
+    EXPECT_FLOAT_EQ(fade->Transparent, 0.0f);
+    EXPECT_FLOAT_EQ(fade->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(flash->Transparent, 1.0f);
+}
+
+TEST_F(ScreenFade, ALongFrameDoesNotSwallowTheFade) {
+    auto* fade = Make<TransisionScene>();
+    fade->Transparent = 1.0f;
+    fade->SpeedTrans = 0.05f;
+    engine::Runtime::Get().Frame(2.0);  // a scene load
+    EXPECT_GE(fade->Transparent, 1.0f - FadeClock::kMostStepsPerFrame * 0.05f - 1e-4f);
+    EXPECT_GT(fade->Transparent, 0.5f) << "the fade is still to be seen after the long frame";
+}
+
+TEST_F(ScreenFade, AFlashRisesToAboutNineTenthsAndFallsBackInItsOwnColour) {
     auto* flash = Make<transitionInScene>();
     flash->SpeedTrans = 0.1f;
     flash->GetComponent<engine::SpriteRenderer>()->color = {1.0f, 0.8f, 0.2f, 0.0f};
-    Steps(5);
+    RealSteps(5);
     EXPECT_FLOAT_EQ(flash->Transparent, 0.0f) << "no flash when the scene starts";
     flash->gameObject().SetActive(false);
     flash->gameObject().SetActive(true);
     float peak = 0.0f;
     for (int i = 0; i < 30; ++i) {
-        Steps(1);
+        RealSteps(1);
         peak = std::max(peak, flash->Transparent);
     }
     EXPECT_NEAR(peak, 0.8f, 1e-4f) << "cleared once the next step would pass 0.9";
@@ -145,11 +180,11 @@ TEST_F(SceneEffect, AFlashRisesToAboutNineTenthsAndFallsBackInItsOwnColour) {
     EXPECT_FLOAT_EQ(c.g, 0.8f);
 }
 
-TEST_F(SceneEffect, AOneTimeFadeRisesToFullAndStays) {
+TEST_F(ScreenFade, AOneTimeFadeRisesToFullAndStays) {
     auto* fade = Make<transitionInScene>();
     fade->SpeedTrans = 0.1f;
     fade->OneTime = true;
-    Steps(40);
+    RealSteps(40);
     EXPECT_FLOAT_EQ(fade->Transparent, 1.0f);
     EXPECT_FLOAT_EQ(fade->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
 }

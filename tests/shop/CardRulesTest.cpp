@@ -23,7 +23,7 @@ TEST_P(BuyingWithCoins, ChargesOnlyWhenTheCoinsSuffice) {
     const PurchaseCase& c = GetParam();
     Weapon("1", Currency::Free, 0);
     CustomWeaponCustomization* card = Weapon("7", Currency::Coins, c.cost);
-    C::cash = c.cash;
+    C::cash.SetInMemory(c.cash);  // not saved: a refused purchase must save nothing either
     OpenShop();
     Click(card);
     Frames(1);

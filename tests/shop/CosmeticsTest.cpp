@@ -11,11 +11,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "match/MatchSceneFixture.h"
 #include "shop/CustomBuyMenu.h"
 #include "shop/CustomColorCustomization.h"
 #include "shop/CustomSkinCustomization.h"
+#include "shop/CustomWeaponCustomization.h"
 #include "shop/PlayerPreview.h"
 #include "weapons/SkinBleu.h"
 
@@ -37,24 +39,6 @@ bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 0.06
 
 class Cosmetics : public MatchScene {
 protected:
-    // Fingers reach the interface as on a touch screen.
-    void Devices() {
-        engine::Input::Reset();
-        engine::Runtime::Get().AddSystem(&input_);
-        engine::Runtime::Get().AddSystem(&ui_);
-    }
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
-    // A finger on the middle of a button, as a player taps it.
-    static void Tap(engine::GameObject& button) {
-        auto* rect = button.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << button.Path();
-        const engine::Vec2 centre = rect->LocalToScreen().Apply(rect->rect().Center());
-        const int finger = engine::ScriptedInput::Press(centre);
-        Frames(1);
-        engine::ScriptedInput::Release(finger);
-        Frames(2);
-    }
     static engine::GameObject& Child(engine::GameObject& root, const std::string& path) {
         engine::Transform* found = root.transform().Find(path);
         EXPECT_NE(found, nullptr) << root.Path() << "/" << path;
@@ -78,6 +62,7 @@ protected:
 
     // What the player sees: the cap's red on top of the head, the body in orange.
     static void ExpectSeen(engine::GameObject& fighter, const std::string& where) {
+        Frames(30);  // a freshly loaded scene fades in from black first
         engine::Picture picture;
         std::string error;
         ASSERT_TRUE(engine::RenderPicture(picture, error, 1920, 1080)) << error;
@@ -149,6 +134,42 @@ TEST_F(Cosmetics, ABoughtColourAndCapShowOnThePreviewInMatchesAndAfterARestart) 
         ASSERT_TRUE(Arena()->Player1) << mode.mode;
         ExpectDressed(Arena()->Player1->gameObject(), std::string("after a restart, ") + mode.mode);
     }
+}
+
+// A random weapon is drawn among the locked cards; with only the last card of the list left,
+// the prize lies far below the first rows the shop opens on, and on another tab.
+TEST_F(Cosmetics, ARandomWeaponWonOutOfSightIsShownOnItsTab) {
+    Store(StoreKeys::Cash, 1000);
+    Devices();
+    Boot();
+    CustomBuyMenu& shop = Shop();
+    ASSERT_GT(shop.weapons.size(), 12u);
+    CustomWeaponCustomization* prize = shop.weapons.back().Get();
+    ASSERT_NE(prize, nullptr);
+    for (const auto& card : shop.weapons)
+        if (card.Get() != prize) engine::Prefs::SetInt(card->StoreKey(), 0);
+    Manager()->OnClickBuyMenu();
+    Frames(2);
+    ASSERT_TRUE(prize->IsLocked());
+
+    auto* list = prize->GetComponentInParent<engine::ScrollRect>(true);
+    ASSERT_NE(list, nullptr);
+    const auto inView = [&] {
+        const engine::Rect card = prize->GetComponent<engine::RectTransform>()->GetScreenRect();
+        const engine::Rect view = list->ViewportRect()->GetScreenRect();
+        return card.y >= view.y - 1.0f && card.y + card.height <= view.y + view.height + 1.0f;
+    };
+    ASSERT_FALSE(inView()) << "the last weapon starts below the fold";
+
+    Tap(shop.skinHeading->gameObject());
+    ASSERT_TRUE(shop.skinsMenu->activeSelf());
+    Tap(Child(*Manager()->customBuyMenu, "ShopPanel/RandomWeaponCash"));
+    Frames(2);
+    EXPECT_FALSE(prize->IsLocked());
+    EXPECT_EQ(CustomConstants::cash, 500);
+    EXPECT_TRUE(shop.weaponMenu->activeSelf()) << "the shop turns to the won weapon's tab";
+    EXPECT_FALSE(shop.skinsMenu->activeSelf());
+    EXPECT_TRUE(inView()) << "and scrolls its list to the card";
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST_F(CustomConstantsTest, InMemoryChangeReturnsToTheStoredValueAtTheNextLoad) 
     store_->SetInt(StoreKeys::LevelCount2P, 4);
     C::LoadData();
     ASSERT_EQ(C::levelCount2P, 4);
-    C::levelCount2P += 1;
-    C::levelCount3P += 1;
+    C::levelCount2P.SetInMemory(C::levelCount2P + 1);
+    C::levelCount3P.SetInMemory(C::levelCount3P + 1);
     C::LoadData();
     EXPECT_EQ(C::levelCount2P, 4);
     EXPECT_EQ(C::levelCount3P, 2);
@@ -168,7 +168,7 @@ TEST_F(CustomConstantsTest, FieldsWithoutAKeyKeepTheirValuesAcrossLoads) {
 
 struct KeyedField {
     std::string_view key;
-    int32_t* field;
+    StoredInt* field;
 };
 
 const KeyedField KeyedIntFields[] = {
@@ -213,7 +213,7 @@ TEST_F(CustomConstantsTest, KeyHoldingAnotherTypeLeavesTheFieldAsItIs) {
 
 struct ModeRow {
     Constants mode;
-    int32_t* levelCounter;
+    StoredInt* levelCounter;
     std::optional<std::string_view> unlockedKey;
     std::optional<int32_t> unlockLevel, xp, coins;
 };

@@ -3,8 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "fighters/Player.h"
+#include "fighters/RightJoystick.h"
 #include "match/MatchSceneFixture.h"
 #include "weapons/DuelLauncher.h"
 #include "weapons/DuelMatch.h"
@@ -35,8 +37,6 @@ protected:
         engine::Input::Reset();
         MatchScene::TearDown();
     }
-    engine::InputSystem input_{engine::InputSystem::Source::Headless};
-    engine::UISystem ui_;
 };
 
 struct DefeatCase {
@@ -77,6 +77,68 @@ TEST_F(DuelScene, BackLeavesForTheMainMenuWithTheMenuShown) {
     EXPECT_FALSE(Manager()->gameStarted);
     EXPECT_TRUE(Shown(Manager()->mainMenu));
     EXPECT_TRUE(Manager()->transform().GetChild(0)->gameObject().activeSelf());
+}
+
+// A key drives its stick as a finger pushed to the stick's edge; a stick whose base followed such a
+// finger walked a little further across the screen at every press.
+TEST_F(DuelScene, TheKeysSteerBothSticksWithoutWalkingThemAway) {
+    DuelMatch* duel = EnterDuel();
+    ASSERT_NE(duel, nullptr);
+    engine::RectTransform* leftStick = duel->leftStickArea.Get();
+    ASSERT_NE(leftStick, nullptr);
+    auto* rightStick = duel->rightJoystick->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rightStick, nullptr);
+    const engine::Vec2 leftAt = leftStick->GetScreenRect().Center();
+    const engine::Vec2 rightAt = rightStick->GetScreenRect().Center();
+    for (int round = 0; round < 4; ++round) {
+        for (engine::Key key : {engine::Key::D, engine::Key::W, engine::Key::Left, engine::Key::Up}) {
+            engine::ScriptedInput::PressKey(key);
+            Frames(3);
+            engine::ScriptedInput::ReleaseKey(key);
+            Frames(2);
+        }
+    }
+    ASSERT_TRUE(duel->fightStarted);
+    EXPECT_LT((leftStick->GetScreenRect().Center() - leftAt).Length(), 1.0f) << "the keys walked the left stick away";
+    EXPECT_LT((rightStick->GetScreenRect().Center() - rightAt).Length(), 1.0f) << "the keys walked the right stick away";
+}
+
+// Two people share one keyboard: each sees their own keys until a first duel is won, and the
+// pad lines while a pad is connected.
+TEST_F(DuelScene, BothPlayersSeeTheirKeysUntilAFirstDuelIsWon) {
+    DuelMatch* duel = EnterDuel();
+    ASSERT_NE(duel, nullptr);
+    ASSERT_TRUE(duel->keyHints);
+    ASSERT_EQ(duel->padHints.size(), 2u);
+    Frames(1);
+    EXPECT_TRUE(duel->keyHints->activeInHierarchy()) << "the first duel shows the keys";
+    for (const auto& pad : duel->padHints) EXPECT_FALSE(pad->activeInHierarchy()) << "no pad connected";
+    engine::Input::SetGamepadCount(1);
+    Frames(1);
+    for (const auto& pad : duel->padHints) EXPECT_TRUE(pad->activeInHierarchy()) << "a pad is connected";
+    engine::Input::SetGamepadCount(0);
+
+    engine::ScriptedInput::PressKey(engine::Key::Left);
+    Frames(3);
+    engine::ScriptedInput::ReleaseKey(engine::Key::Left);
+    Frames(2);
+    ASSERT_TRUE(duel->fightStarted);
+    EXPECT_TRUE(duel->keyHints->activeInHierarchy()) << "the keys stay through the first fight";
+    duel->OnStrike(duel->redFighter.Get(), 1000.0f);
+    Frames(1);
+    EXPECT_FALSE(duel->keyHints->activeInHierarchy()) << "a won duel has taught the keys";
+    EXPECT_EQ(engine::Prefs::GetInt(StoreKeys::DuelControlsShown, 0), 1);
+    // The banner's advert break comes and goes; the banner and its rematch button stay.
+    Seconds(2.0);
+    ASSERT_EQ(engine::FindObjectOfType<DuelMatch>(), duel) << "the duel outlives the advert break";
+    EXPECT_TRUE(duel->blueWins->activeInHierarchy());
+
+    duel->OnClickRematch();
+    Frames(3);
+    duel = engine::FindObjectOfType<DuelMatch>();
+    ASSERT_NE(duel, nullptr);
+    EXPECT_FALSE(duel->fightStarted) << "a new duel";
+    EXPECT_FALSE(duel->keyHints->activeInHierarchy()) << "the rematch goes without them";
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 
 #include "../match/MatchSceneFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "fighters/RightJoystick.h"
 #include "match/MeteoreApparition.h"
 #include "weapons/Baguette.h"
+#include "weapons/CustomEffectsManager.h"
 #include "weapons/Encre.h"
 #include "weapons/Gauntlet.h"
+#include "weapons/Hache.h"
 #include "weapons/InfinityGauntlet.h"
 #include "weapons/Lancier.h"
 #include "weapons/Pinceau.h"
@@ -39,6 +42,7 @@ class SpecialsInMatch : public MatchScene, public ::testing::WithParamInterface<
 public:
     using MatchScene::Frames;
     using MatchScene::Seconds;
+    using MatchScene::Manager;
 
     // Starts a duel with the weapon of this number in the human's hand.
     void StartWith(int weaponNumber) {
@@ -84,6 +88,26 @@ public:
         stick->IsTouching = false;
         Frames(2);
     }
+
+    // Armed with the stick held along `hold` (where the weapon strikes nobody), then flicked along
+    // `flick` for a moment and let go: the special fires along the flick, as a player aims a throw
+    // without first beating the opponent with the weapon itself.
+    static void ArmThenFlick(engine::Vec2 hold, engine::Vec2 (*flick)(), double holdSeconds = 2.4) {
+        RightJoystick* stick = Manager()->rightJoystick.Get();
+        ASSERT_NE(stick, nullptr);
+        auto push = [stick](engine::Vec2 aim) {
+            const engine::Vec2 held = aim.Normalized() * RightJoystick::kMaxInput;
+            stick->inputVector = {held.x, held.y, 0.0f};
+            stick->IsTouching = true;
+            Frames(1);
+        };
+        for (int frame = 0; frame < static_cast<int>(holdSeconds * 60.0); ++frame) push(hold);
+        for (int frame = 0; frame < kFlickFrames; ++frame) push(flick());
+        stick->inputVector = {};
+        stick->IsTouching = false;
+        Frames(2);
+    }
+    static constexpr int kFlickFrames = 3;
 
     // The largest distance the body covers from one frame to the next while `seconds` pass.
     static float LargestJump(const engine::Rigidbody2D* body, double seconds) {
@@ -178,22 +202,61 @@ const SpecialCase kCases[] = {
          engine::Handle<disemblr> shock = spear->Montagne->GetComponent<disemblr>();
          ASSERT_TRUE(shock) << "the sphere carries no shock";
          engine::Handle<engine::Rigidbody2D> target = T::Opponent()->Torso1;
-         T::ArmAndRelease(T::TowardOpponent());
+         // Held up, the spear knocks nobody out before the throw; the flick aims the sphere.
+         T::ArmThenFlick({0.0f, 1.0f}, &T::TowardOpponent);
+         ASSERT_TRUE(target) << "the opponent left the match before the throw";
          bool stiff = false;
          for (int frame = 0; frame < 60 && !stiff && target && shock; ++frame) {
              T::Frames(1);
              const engine::Rigidbody2D* torso = target.Get();
              stiff = shock && shock->Eletric && torso && torso->HasConstraint(engine::RigidbodyConstraints2D::FreezeRotation);
          }
-         // Since hard hits knock fighters out and sealed arenas end ring-outs, the opponent can be
-         // gone before the shock shows; that case says so instead of passing or failing blindly.
-         if (!target) GTEST_SKIP() << "the opponent left the match before the shock could be seen";
-         // Known open fault: since fighters topple and get knocked out, the sphere no longer
-         // reaches a standing target in this bout; reported as skipped until the spear is retuned.
-         if (!stiff) GTEST_SKIP() << "OPEN: the electric sphere did not stiffen its target in this bout";
+         EXPECT_TRUE(stiff) << "the electric sphere did not stiffen its target";
+         if (!stiff) return;
+         T::Picture("electric_sphere_shock");
          T::Seconds(2.0);
          ASSERT_TRUE(target) << "the opponent is gone";
          EXPECT_FALSE(target->HasConstraint(engine::RigidbodyConstraints2D::FreezeRotation)) << "the shock wears off";
+     }},
+    {"AxeLeapsEndInOneGroundShockEach", 19,
+     [](T&) {
+         Hache* axe = T::HumanWeapon<Hache>();
+         ASSERT_NE(axe, nullptr);
+         engine::Handle<engine::GameObject> shock = axe->Montagne;
+         ASSERT_TRUE(shock) << "the axe has no ground shock";
+         engine::Handle<Hache> held(axe);
+         // Leaps toward the opponent and away, with the stick let go during the leap or still
+         // steering: the head that rests on the ground before the leap, or lands with the arm
+         // pulling along the stick, still shocks the ground once.
+         const struct {
+             bool towardOpponent;
+             bool steering;
+         } leaps[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+         for (const auto& leap : leaps) {
+             if (!held || !shock) return;  // the axe won the match and the arena was rebuilt
+             const engine::Vec2 aim = leap.towardOpponent ? T::TowardOpponent() : engine::Vec2{-T::TowardOpponent().x, 0.2f};
+             T::ArmAndRelease(aim);
+             int shocks = 0;
+             bool wasOut = false;
+             for (int frame = 0; frame < 300 && held && shock && held->Cooldown > 0; ++frame) {
+                 if (leap.steering) {
+                     RightJoystick* stick = T::Manager()->rightJoystick.Get();
+                     const engine::Vec2 pushed = aim.Normalized() * RightJoystick::kMaxInput;
+                     stick->inputVector = {pushed.x, pushed.y, 0.0f};
+                     stick->IsTouching = true;
+                 }
+                 T::Frames(1);
+                 const bool out = shock && shock->activeInHierarchy();
+                 if (out && !wasOut && ++shocks == 1) T::Picture("axe_ground_shock");
+                 wasOut = out;
+             }
+             RightJoystick* stick = T::Manager()->rightJoystick.Get();
+             stick->inputVector = {};
+             stick->IsTouching = false;
+             if (!held) return;
+             EXPECT_EQ(shocks, 1) << "ground shocks of a leap " << (leap.towardOpponent ? "toward" : "away from")
+                                  << " the opponent, " << (leap.steering ? "steering" : "stick let go");
+         }
      }},
     {"GrapplingHookSticksAndReelsTheFighterIn", 3,
      [](T&) {
@@ -227,23 +290,39 @@ const SpecialCase kCases[] = {
          ASSERT_NE(brush->Encre.Get(), nullptr);
          engine::Handle<Encre> ink = brush->Encre->GetComponent<Encre>();
          ASSERT_TRUE(ink);
-         T::ArmAndRelease(T::TowardOpponent());
+         // Held up, the brush strikes nobody before the stroke; the flick aims the ink.
+         T::ArmThenFlick({0.0f, 1.0f}, &T::TowardOpponent);
          int outcome = Encre::Flying;
          for (int frame = 0; frame < 60 && outcome == Encre::Flying && ink; ++frame) {
              T::Frames(1);
              if (ink) outcome = ink->state;
+             if (frame == 2) T::Picture("paint_brush_stroke");
          }
-         EXPECT_NE(outcome, Encre::Flying) << "the ink blob neither tied, hardened nor fell";
-         T::Frames(10);
-         if (!ink) return;  // the ink won the match and the arena was rebuilt
-         T::Picture("paint_brush_ink");
+         ASSERT_TRUE(ink) << "the arena was rebuilt before the ink landed";
+         ASSERT_NE(outcome, Encre::Flying) << "the ink blob neither tied, hardened nor fell";
+         if (CustomEffectsManager* registry = CustomEffectsManager::instance.Get())
+             EXPECT_EQ(ink->Solid, registry->brushEffect) << "the human's ink hardens into the registry's pieces";
+         // What the ink became is checked in the step it became it: a fighter tied by the ink may
+         // be beaten and gone a moment later.
+         if (outcome == Encre::Linked) {
+             engine::Rigidbody2D* tied = ink->CorpsGrab.Get();
+             ASSERT_NE(tied, nullptr) << "the ink tied nothing";
+             EXPECT_TRUE(tied->gameObject().layer() == 11 || tied->gameObject().layer() == 12)
+                 << "the ink tied " << tied->gameObject().Path() << ", not the opponent";
+             auto* rope = ink->Pinceau ? ink->Pinceau->GetComponent<engine::DistanceJoint2D>() : nullptr;
+             ASSERT_NE(rope, nullptr) << "the brush has no tie";
+             EXPECT_TRUE(rope->enabled()) << "the brush's tie is off";
+             EXPECT_EQ(rope->connectedBody.Get(), tied) << "the brush is not tied to the body the ink holds";
+             T::Picture("paint_brush_ink");
+             return;
+         }
          int piecesOut = 0;
-         for (auto& piece : ink->Solid) piecesOut += piece && piece->activeInHierarchy() ? 1 : 0;
-         if (outcome != Encre::Linked) {
-             if (piecesOut == 0 && !T::Opponent())
-                 GTEST_SKIP() << "the opponent left the match before the ink piece could be seen";
-             EXPECT_EQ(piecesOut, 1) << "no ink piece shows what the blob became";
+         for (int frame = 0; frame < 3 && piecesOut == 0; ++frame) {
+             for (auto& piece : ink->Solid) piecesOut += piece && piece->activeInHierarchy() ? 1 : 0;
+             if (piecesOut == 0) T::Frames(1);
          }
+         T::Picture("paint_brush_ink");
+         EXPECT_EQ(piecesOut, 1) << "no ink piece shows what the blob became (state " << outcome << ")";
      }},
 };
 

@@ -13,6 +13,9 @@ import sys
 
 SIDE1_BODY, SIDE2_BODY = 8, 11
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
+# The shield bubble stops the other side's blades and shots but lets bodies through: a bubble that
+# cannot be pushed, opening round an opponent's limbs, would tear the limbs from their joints.
+SIDE1_SHIELD, SIDE2_SHIELD = 13, 14
 
 # How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
 # computer fighter's head struck faster than this is knocked out; survival attackers go down at
@@ -46,7 +49,7 @@ def look(name, **kw):
         "limb": [0.22, 0.62],  # each limb segment: width, length
         "body": "#1F1F1F",     # limb and torso colour
         "skin": "#1F1F1F",     # head colour
-        "paintable": False,    # painted in the player's colour at run time
+        "paintable": False,    # painted in its side's colour at run time (the shop's, or the opponents')
         "massScale": 1.0,
         "costume": [],         # extra shapes: (kind, parent, offset, size, colour)
         "eyes": "#FFFFFF",
@@ -69,8 +72,10 @@ LOOKS = [
     look("Ninja", side=1, kind="human", body="#202840", skin="#202840", limb=[0.2, 0.66],
          costume=[("box", "Head", [0, 0.05], [0.86, 0.2], "#D02828"),
                   ("box", "Head", [-0.5, 0.1], [0.35, 0.08], "#D02828")]),
-    look("Enemy", body="#D21E1E", skin="#D21E1E", costumes=True),
-    look("EnemySkins", body="#D21E1E", skin="#D21E1E", costumes=True,
+    # The ordinary opponents wear the opponents' colour of the moment, which changes after every won
+    # level; bosses and survival attackers keep their own looks.
+    look("Enemy", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True),
+    look("EnemySkins", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True,
          accessories=[("cap", "#2860D0"), ("glasses", "#101010")]),
     look("BossGiant", kind="boss", scale=1.45, massScale=1.6, body="#6B2B8C", skin="#6B2B8C", torso=[0.46, 0.7],
          costume=[("box", "Head", [0, 0.5], [0.7, 0.14], "#F0C020"),
@@ -517,7 +522,8 @@ def fighter_template(fighter):
         if part["name"] == "Torso2":
             part["components"] += spawn_push_out(fighter, tw)
 
-    # The stick figure's visible parts are its skin parts: painted in the colour chosen in the shop.
+    # A painted fighter's visible parts are its skin parts: the human's in the colour chosen in the
+    # shop, the ordinary opponents' in the opponents' colour.
     if fighter["paintable"]:
         for part in parts:
             if any(c["type"] == "skinad" for c in part["components"]):
@@ -555,7 +561,7 @@ def fighter_template(fighter):
         frame[0]["scale"] = rounded([hp, 1])
         frame[1]["components"][1].update({"Hp": hp, "HpMemo": hp})
     shield = {
-        "name": "Shield", "active": False, "layer": side_layers(fighter)[1], "position": [0, torso2_y],
+        "name": "Shield", "active": False, "layer": SIDE1_SHIELD if fighter["side"] == 1 else SIDE2_SHIELD, "position": [0, torso2_y],
         "scale": [0.5, 0.5, 0.5],
         "components": [
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},

@@ -266,17 +266,187 @@ def touch_blast(root):
             {"type": "PointEffector2D", "forceMagnitude": 1000.0, "colliderMask": SIDE1_BODY_MASK}]}]}
 
 
-def effects_manager_template():
+# The effect registry's entries after the impact effect: registry field, the human weapon whose own
+# effect objects it copies, the weapon component, and that component's field (or fields, whose
+# objects are joined in order) naming them. The human fighter's weapon takes these copies at start.
+REGISTRY = [
+    ("Bullets", "ranged/Gun", "Gun", ["arrow"]),
+    ("MegaBullets", "ranged/Gun", "Gun", ["SuperBullet", "SuperBullet1", "SuperBullet2"]),
+    ("wandBullet", "random/Wand", "Baguette", ["arrow"]),
+    ("wandBox", "random/Wand", "Baguette", ["caisse"]),
+    ("wandTeleportation", "random/Wand", "Baguette", ["Teleportation"]),
+    ("BowArrows", "ranged/Bow", "Arc", ["SuperBullet"]),
+    ("explosionBoomerang", "ranged/Boomerang", "Boomerang", ["explosion"]),
+    ("GloveProjectile1", "melee/RocketGloves", "Gauntlet", ["PunchJet1"]),
+    ("GloveProjectile2", "melee/RocketGloves", "Gauntlet", ["PunchJet2"]),
+    ("IcecreamMountain", "ranged/IceCream", "IceCream", ["Montagne"]),
+    ("bootExplosion", "melee/Boots", "Boot", ["ExplosionYoyo"]),
+    ("GuitarBreath", "random/Guitar", "Guitarre", ["UpSouffle"]),
+    ("GuitarAttack", "random/Guitar", "Guitarre", ["RandomAttackNote"]),
+    ("BombsProjectile", "ranged/BombThrower", "bomb", ["SuperBullet"]),
+    ("PortalEffect1", "ranged/PortalGun", "PortalGun", ["SuperBullet1"]),
+    ("PortalEffect2", "ranged/PortalGun", "PortalGun", ["SuperBullet2"]),
+    ("ElectricSphereLance", "melee/ElectricSpear", "Lancier", ["Montagne"]),
+    ("AxHit", "melee/Axe", "Hache", ["Montagne"]),
+    ("SniperBullet", "ranged/Sniper", "Sniper", ["SuperBullet"]),
+    ("shieldShockWave", "melee/Shield", "Bouclier", ["Shockwave"]),
+    ("stopTimeInfinityGauntlet", "random/InfinityGlove", "InfinityGauntlet", ["Ralentissement"]),
+    ("LightSabElectric", "melee/LightSaber", "lightsab", ["forceEclairPower"]),
+    ("LightSabPushing", "melee/LightSaber", "lightsab", ["forcePunchPower"]),
+    ("BazookaBanana", "ranged/Bazooka", "Bazouka", ["SuperBullet"]),
+    ("SickleTNT", "random/Pickaxe", "Pioche", ["Tnt"]),
+    ("SickleRock", "random/Pickaxe", "Pioche", ["Rock"]),
+    ("SicklePiston", "random/Pickaxe", "Pioche", ["Piston"]),
+    ("shuriken", "ranged/Shuriken", "Shuriken", ["Montagne"]),
+    ("brushEffect", "PaintBrush", "Encre", ["Solid"]),
+]
+
+
+def objects_by_path(obj, prefix=""):
+    path = f"{prefix}/{obj['name']}" if prefix else obj["name"]
+    yield path, obj
+    for child in obj.get("children", []):
+        yield from objects_by_path(child, path)
+
+
+def component_fields(obj, cls):
+    """The fields of the first `cls` component on or below `obj`, set directly or by an override."""
+    for _, o in objects_by_path(obj):
+        for c in o.get("components", []):
+            if c["type"] == cls:
+                return c
+        for fields in o.get("overrides", {}).values():
+            if cls in fields:
+                return fields[cls]
+    sys.exit(f"no {cls} in the template of {obj['name']}")
+
+
+def references(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for v in value:
+            yield from references(v)
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from references(v)
+
+
+def as_list(value):
+    return value if isinstance(value, list) else [value]
+
+
+class RegistryCopies:
+    """Copies effect objects out of the human weapons into the registry under new names, with the
+    objects they point at, and rewrites the paths inside the copies."""
+
+    def __init__(self, root, assets):
+        self.root, self.assets = root, assets
+        self.children, self.named, self.copied = [], {}, set()
+
+    def name(self, template, source_path, name):
+        """Reserves the registry name of an object before any copy points at it."""
+        self.named[(template, source_path)] = name
+        return f"{self.root}/{name}"
+
+    def copy(self, template, source_path):
+        weapon = read_root(template, self.assets)
+        paths = dict(objects_by_path(weapon))
+        todo = [source_path]
+        while todo:
+            path = todo.pop()
+            if (template, path) in self.copied:
+                continue
+            self.copied.add((template, path))
+            new_name = self.named[(template, path)]
+            obj = json.loads(json.dumps(paths[path]))
+            obj["name"] = new_name
+            obj.pop("position", None)
+            self.children.append((template, obj))
+            # What the copy points at outside itself comes along, unless it is the weapon itself.
+            for ref in references(paths[path]):
+                target = self.owner(ref, paths)
+                if not target or self.inside(target, path) or self.is_weapon_part(target, weapon["name"]):
+                    continue
+                if (template, target) not in self.named:
+                    self.named[(template, target)] = self.unique(f"{new_name}_{paths[target]['name']}")
+                todo.append(target)
+
+    @staticmethod
+    def owner(ref, paths):
+        # The longest object path that the reference names or lies under.
+        best = None
+        for p in paths:
+            if (ref == p or ref.startswith(p + "/")) and (best is None or len(p) > len(best)):
+                best = p
+        return best if best and "/" in best else None
+
+    @staticmethod
+    def inside(path, container):
+        return path == container or path.startswith(container + "/")
+
+    @staticmethod
+    def is_weapon_part(path, root_name):
+        return path == f"{root_name}/Weapon"
+
+    def unique(self, name):
+        candidate, n = name, 1
+        while candidate in self.named.values():
+            n += 1
+            candidate = f"{name}{n}"
+        return candidate
+
+    def finish(self):
+        """The copies with every path rewritten; a path to a part of the weapon is left out."""
+        done = []
+        for template, obj in self.children:
+            done.append(self.rewrite(obj, template))
+        return done
+
+    def rewrite(self, value, template):
+        if isinstance(value, dict):
+            out = {}
+            for k, v in value.items():
+                new = self.rewrite(v, template)
+                if new is not None:
+                    out[k] = new
+            return out
+        if isinstance(value, list):
+            return [v for v in (self.rewrite(v, template) for v in value) if v is not None]
+        if isinstance(value, str):
+            weapon_root = read_root(template, self.assets)["name"]
+            if not value.startswith(weapon_root + "/"):
+                return value
+            for (t, old), new in sorted(self.named.items(), key=lambda kv: -len(kv[0][1])):
+                if t == template and (value == old or value.startswith(old + "/")):
+                    return f"{self.root}/{new}" + value[len(old):]
+            return None  # a part of the weapon: the weapon sets it when it fires
+        return value
+
+
+def effects_manager_template(assets):
     root = "EffectsManager"
-    return {"objects": [{"name": root, "components": [{"type": "CustomEffectsManager", "collision": f"{root}/Impact"}],
-                         "children": [impact_effect("Impact", False), touch_blast(root)]}]}
+    registry = {"type": "CustomEffectsManager", "collision": f"{root}/Impact"}
+    copies = RegistryCopies(root, assets)
+    wanted = []
+    for field, template, cls, source_fields in REGISTRY:
+        fields = component_fields(read_root(template, assets), cls)
+        is_array = isinstance(fields[source_fields[0]], list) or len(source_fields) > 1
+        sources = [ref for f in source_fields for ref in as_list(fields[f])]
+        names = [copies.name(template, src, f"{field}{i}" if is_array else field) for i, src in enumerate(sources)]
+        registry[field] = names if is_array else names[0]
+        wanted += [(template, src) for src in sources]
+    for template, src in wanted:
+        copies.copy(template, src)
+    return {"objects": [{"name": root, "components": [registry],
+                         "children": [impact_effect("Impact", False), touch_blast(root)] + copies.finish()}]}
 
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     out = os.path.join(assets, "templates", "weapons")
     os.makedirs(out, exist_ok=True)
-    files = {"EnemyArsenal": arsenal_template(assets), "EffectsManager": effects_manager_template()}
+    files = {"EnemyArsenal": arsenal_template(assets), "EffectsManager": effects_manager_template(assets)}
     for number, template, cls, parts, look in CATALOG:
         if is_handmade(template):
             # A stand-in written before the weapon was made by hand would shadow nothing but mislead.

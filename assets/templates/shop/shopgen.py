@@ -432,13 +432,16 @@ def build_buy_menu():
     # A veil over the map around the preview window, which stays clear so the fighter shows.
     window = dict(left=-900, right=-470, bottom=-440, top=160)
     veil = [0.04, 0.06, 0.13, 0.82]
-    box(root, "VeilTop", (0, (window["top"] + 540) / 2), (1920, 540 - window["top"]), veil, "Box", 0, raycast=True)
-    box(root, "VeilBottom", (0, (window["bottom"] - 540) / 2), (1920, window["bottom"] + 540), veil, "Box", 0,
+    # The veil reaches well past a 16:9 screen, so taller (4:3) and wider screens are dimmed too.
+    far_x, far_y = 1800, 1000
+    box(root, "VeilTop", (0, (window["top"] + far_y) / 2), (2 * far_x, far_y - window["top"]), veil, "Box", 0,
         raycast=True)
-    box(root, "VeilLeft", ((window["left"] - 960) / 2, (window["top"] + window["bottom"]) / 2),
-        (window["left"] + 960, window["top"] - window["bottom"]), veil, "Box", 0, raycast=True)
-    box(root, "VeilRight", ((window["right"] + 960) / 2, (window["top"] + window["bottom"]) / 2),
-        (960 - window["right"], window["top"] - window["bottom"]), veil, "Box", 0, raycast=True)
+    box(root, "VeilBottom", (0, (window["bottom"] - far_y) / 2), (2 * far_x, window["bottom"] + far_y), veil, "Box",
+        0, raycast=True)
+    box(root, "VeilLeft", ((window["left"] - far_x) / 2, (window["top"] + window["bottom"]) / 2),
+        (window["left"] + far_x, window["top"] - window["bottom"]), veil, "Box", 0, raycast=True)
+    box(root, "VeilRight", ((window["right"] + far_x) / 2, (window["top"] + window["bottom"]) / 2),
+        (far_x - window["right"], window["top"] - window["bottom"]), veil, "Box", 0, raycast=True)
 
     title = root.child("Title")
     title.add(rect((125, 455), (520, 110)))

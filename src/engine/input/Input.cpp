@@ -55,6 +55,7 @@ void Input::ClearSecondVirtualStick() { State().sticks[1].Clear(); }
 
 int Input::gamepadCount() { return State().gamepadCount; }
 void Input::SetGamepadCount(int count) { State().gamepadCount = count; }
+Vec2 Input::gamepadStick() { return State().padStick; }
 
 Vec2 Input::screenSize() { return State().screenSize; }
 void Input::SetScreenSize(Vec2 sizePixels) { State().screenSize = sizePixels; }

@@ -54,6 +54,7 @@ public:
     Vec2 mousePosition;
     bool backPressed = false;
     int gamepadCount = 0;
+    Vec2 padStick;             // the first pad's left stick this frame, for menus
     float wheel = 0.0f;        // this frame's wheel turn
     float wheelQueued = 0.0f;  // turned since the last frame started
     Vec2 screenSize{1280.0f, 720.0f};

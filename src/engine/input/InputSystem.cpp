@@ -44,6 +44,7 @@ struct InputSystem::Impl {
         Vec2 firstKeys = duel ? ArrowDirection(state) : ArrowDirection(state) + WasdDirection(state);
         Vec2 secondKeys = duel ? WasdDirection(state) : Vec2{};
         std::vector<InputEvent> events;
+        state.padStick = Pick(state.scriptedStickDirection[0], {}, pads[0]);
         state.sticks[0].Drive(Pick(state.scriptedStickDirection[0], firstKeys, pads[0]), state, events);
         state.sticks[1].Drive(Pick(state.scriptedStickDirection[1], secondKeys, pads[1]), state, events);
         return events;
@@ -71,6 +72,7 @@ void InputSystem::BeginFrame() {
     if (fed) {
         // The recorded events already hold what the sticks did.
         state.DiscardQueued();
+        state.padStick = {};
         fresh = impl_->feed();
         state.ApplyEvents(fresh);
     } else {

@@ -84,6 +84,23 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     velocity_ = {};
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& item) {
+    RectTransform* list = content.Get();
+    RectTransform* view = ViewportRect();
+    if (!list || !view) return;
+    const Rect target = item.GetScreenRect();
+    const Rect outer = view->GetScreenRect();
+    float shift = 0.0f;  // screen pixels to move the content up
+    if (Top(target) > Top(outer) || target.height > outer.height) {
+        shift = Top(outer) - Top(target);
+    } else if (target.y < outer.y) {
+        shift = outer.y - target.y;
+    }
+    list->anchoredPosition.y += shift / VerticalScale(*list);
+    velocity_ = {};
+    ClampContent();
+}
+
 // The wheel scrolls the list under the mouse, a notch at a time; turning it away shows what is above.
 void ScrollRect::FollowWheel(RectTransform& list) {
     const float wheel = Input::mouseWheel();

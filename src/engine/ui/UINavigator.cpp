@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +22,10 @@ struct FocusState {
     Color savedOutline = Color::Clear();
     float savedWidth = 0.0f;
     bool arrows = true;
+    // The pad's left stick, held like an arrow key with key repeat.
+    Vec2 stickDirection;        // the step it is giving, zero while it rests
+    float stickWait = 0.0f;     // real seconds until it steps again
+    bool stickBlocked = false;  // held when the menu came up: it waits for the middle first
 };
 
 FocusState& State() {
@@ -140,6 +145,45 @@ Vec2 ArrowPressed() {
     return {};
 }
 
+// A thumb must push the stick past half way to step, and let it back under a third to stop, so
+// a stick that drifts or wobbles near the edge of the dead zone does not flicker the focus.
+constexpr float kStickPush = 0.5f;
+constexpr float kStickLetGo = 0.3f;
+// As a held arrow key repeats: one step at once, the next after a pause, then steadily.
+constexpr float kStickFirstRepeat = 0.4f;
+constexpr float kStickRepeat = 0.15f;
+
+Vec2 StickAxis(Vec2 stick) {
+    if (std::fabs(stick.x) >= std::fabs(stick.y)) return {stick.x > 0.0f ? 1.0f : -1.0f, 0.0f};
+    return {0.0f, stick.y > 0.0f ? 1.0f : -1.0f};
+}
+
+// The step the pad's stick gives this frame, if any. While the arrows do not navigate (a fight
+// steers with the same stick) it gives none, and a stick still held when they come back must
+// return to the middle first, so the push that ended a fight does not also move the menu.
+Vec2 StickStep(bool navigating) {
+    FocusState& state = State();
+    const Vec2 stick = Input::gamepadStick();
+    const float length = stick.Length();
+    const bool resting = length < (state.stickDirection == Vec2{} ? kStickPush : kStickLetGo);
+    if (resting || !navigating || state.stickBlocked) {
+        if (length < kStickLetGo) state.stickBlocked = false;
+        else if (!navigating) state.stickBlocked = true;
+        state.stickDirection = {};
+        return {};
+    }
+    const Vec2 direction = StickAxis(stick);
+    if (!(direction == state.stickDirection)) {
+        state.stickDirection = direction;
+        state.stickWait = kStickFirstRepeat;
+        return direction;
+    }
+    state.stickWait -= Time::unscaledDeltaTime();
+    if (state.stickWait > 0.0f) return {};
+    state.stickWait = std::max(0.0f, state.stickWait + kStickRepeat);
+    return direction;
+}
+
 bool AnyTouchBegan() {
     for (const Touch& touch : Input::touches())
         if (touch.phase == TouchPhase::Began) return true;
@@ -163,8 +207,9 @@ void UINavigator::Focus(Button* button) {
 void UINavigator::ClearFocus() { Focus(nullptr); }
 
 void UINavigator::Reset() {
-    State().button.Reset();
-    State().outlined.Reset();
+    const bool arrows = State().arrows;
+    State() = FocusState{};
+    State().arrows = arrows;
 }
 
 void UINavigator::Update() {
@@ -172,7 +217,9 @@ void UINavigator::Update() {
     if (AnyTouchBegan()) ClearFocus();
     if (Button* current = focused(); current && !Reachable(*current)) ClearFocus();
 
-    const Vec2 arrow = arrowNavigation() ? ArrowPressed() : Vec2{};
+    const Vec2 stick = StickStep(arrowNavigation());
+    Vec2 arrow = arrowNavigation() ? ArrowPressed() : Vec2{};
+    if (arrow == Vec2{}) arrow = stick;
     const bool tab = Input::GetKeyDown(Key::Tab);
     const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
     if (arrow == Vec2{} && !tab && !press) return;

@@ -46,7 +46,7 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     Backend backend() const { return backend_; }
-    int Order() const override { return 900; }
+    int Order() const override { return SystemOrder::Audio; }
     void EndFrame() override;
 
     // 0..1, applied over every source (kept across systems and scene loads).

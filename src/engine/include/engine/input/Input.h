@@ -72,6 +72,11 @@ public:
     // arrow keys and its A button as Return, so menus move their focus with them.
     static int gamepadCount();
     static void SetGamepadCount(int count);  // engine side, and tests standing in for a pad
+    // The first pad's left stick this frame (length up to 1, zero while it rests in its dead
+    // zone), whether or not a stick on screen follows it: menus move their focus with it.
+    // ScriptedInput::SetStickDirection(0, ...) stands in for it. Like the wheel, a recording
+    // does not keep it.
+    static Vec2 gamepadStick();
 
     // Screen size in pixels (for flipping SDL's top-down y). The input system
     // tracks the window; headless runs keep the default 1280x720.

@@ -24,7 +24,7 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    int Order() const override { return -1000; }
+    int Order() const override { return SystemOrder::Input; }
     void BeginFrame() override;
 
     // Every frame's applied events (live sources and virtual sticks) go to the

@@ -28,8 +28,9 @@ public:
     static void ReleaseMouseButton(int button);
 
     // Holds a virtual stick deflected as a gamepad would (length up to 1; zero
-    // lets go). stick 0 is the aim stick, 1 the duel's second stick. Has effect
-    // only while the stick's centre is set (Input::SetVirtualStickCentre).
+    // lets go). stick 0 is the aim stick, 1 the duel's second stick. A stick on screen
+    // follows it only while its centre is set (Input::SetVirtualStickCentre); stick 0 is
+    // also the first pad's left stick that menus read (Input::gamepadStick).
     static void SetStickDirection(int stick, Vec2 direction);
 
     // Turns the mouse wheel by `notches` (positive scrolls up) on the next frame.

@@ -26,7 +26,7 @@ public:
     // leaves the default layers. Also resets gravity, ignored pairs and queued events.
     static PhysicsWorld& Install(const std::string& layersFile = "");
 
-    int Order() const override { return 0; }
+    int Order() const override { return SystemOrder::Physics; }
     void PhysicsStep(float stepSeconds) override;
     void BeforeSceneUnload() override;
 

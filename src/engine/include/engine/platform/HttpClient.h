@@ -41,7 +41,7 @@ public:
 // Drains HttpClient's finished requests at the start of every frame.
 class HttpSystem : public EngineSystem {
 public:
-    int Order() const override { return -900; }
+    int Order() const override { return SystemOrder::Downloads; }
     void BeginFrame() override { HttpClient::DeliverCompleted(); }
 };
 

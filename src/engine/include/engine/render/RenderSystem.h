@@ -29,7 +29,7 @@ public:
     static std::unique_ptr<RenderSystem> CreateForWindow(Window& window, std::string& error);
     static std::unique_ptr<RenderSystem> CreateHeadless();
 
-    int Order() const override { return 100; }
+    int Order() const override { return SystemOrder::Render; }
     // Publishes the target's size as Screen before anything lays out this frame.
     void BeginFrame() override;
     void Render() override;

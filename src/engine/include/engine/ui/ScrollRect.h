@@ -26,6 +26,9 @@ public:
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     Vec2 velocity() const { return velocity_; }
+    // Moves the list the least that brings `item` (a rectangle inside the content) into view,
+    // its top first when it is taller than the view.
+    void ScrollToShow(const RectTransform& item);
     void StopMovement() { velocity_ = {}; }
 
     RectTransform* ViewportRect() const;

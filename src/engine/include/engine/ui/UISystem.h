@@ -12,7 +12,7 @@ class UISystem : public EngineSystem {
 public:
     UISystem();
     ~UISystem() override;
-    int Order() const override { return -900; }  // after InputSystem (-1000)
+    int Order() const override { return SystemOrder::Interface; }
     void BeginFrame() override;
     void BeforeSceneUnload() override;
 };
