@@ -300,8 +300,9 @@ const SpecialCase kCases[] = {
          }
          ASSERT_TRUE(ink) << "the arena was rebuilt before the ink landed";
          ASSERT_NE(outcome, Encre::Flying) << "the ink blob neither tied, hardened nor fell";
-         if (CustomEffectsManager* registry = CustomEffectsManager::instance.Get())
+         if (CustomEffectsManager* registry = CustomEffectsManager::instance.Get()) {
              EXPECT_EQ(ink->Solid, registry->brushEffect) << "the human's ink hardens into the registry's pieces";
+         }
          // What the ink became is checked in the step it became it: a fighter tied by the ink may
          // be beaten and gone a moment later.
          if (outcome == Encre::Linked) {
