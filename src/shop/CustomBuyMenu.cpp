@@ -4,8 +4,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -89,6 +89,12 @@ template <class Card> void RebuildAll(const std::vector<engine::Handle<Card>>& c
         if (Card* c = card.Get()) c->UpdateSettings();
 }
 
+bool IsWithin(const engine::GameObject& object, const engine::GameObject* ancestor) {
+    for (const engine::Transform* t = &object.transform(); ancestor && t; t = t->parent())
+        if (&t->gameObject() == ancestor) return true;
+    return false;
+}
+
 void CopyLook(const engine::UIImage* style, engine::UIImage* heading) {
     if (!style || !heading) return;
     heading->shape = style->shape;
@@ -165,14 +171,6 @@ template <class Card> void CustomBuyMenu::UnlockOneOf(const std::vector<engine::
     won->UnlockCard();
     BringIntoView(*won);
 }
-
-namespace {
-bool IsWithin(const engine::GameObject& object, const engine::GameObject* ancestor) {
-    for (const engine::Transform* t = &object.transform(); ancestor && t; t = t->parent())
-        if (&t->gameObject() == ancestor) return true;
-    return false;
-}
-}  // namespace
 
 void CustomBuyMenu::BringIntoView(const CustomizationCard& card) {
     const engine::GameObject& object = card.gameObject();

@@ -20,6 +20,7 @@ T StoredValue<T>::Read(T current) const {
 
 template <class T>
 void StoredValue<T>::Write() const {
+    if (key_.empty()) return;  // a snapshot
     if constexpr (std::is_same_v<T, bool>) {
         engine::Prefs::SetInt(key_, value_ ? 1 : 0);
     } else if constexpr (std::is_same_v<T, float>) {

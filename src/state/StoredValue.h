@@ -15,8 +15,9 @@ class StoredValue {
 public:
     constexpr StoredValue(std::string_view key, T startValue) : key_(key), start_(startValue), value_(startValue) {}
 
-    // Copies are snapshots for comparing states; assigning one value to another would hide a write.
-    StoredValue(const StoredValue&) = default;
+    // A copy is a snapshot for comparing states: it has no key, so nothing assigned to it reaches the
+    // store; assigning one saved value to another would hide a write, so that is not allowed.
+    constexpr StoredValue(const StoredValue& other) : key_(), start_(other.start_), value_(other.value_) {}
     StoredValue& operator=(const StoredValue&) = delete;
 
     StoredValue& operator=(T value) {

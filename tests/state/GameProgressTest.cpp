@@ -82,6 +82,15 @@ TEST_F(GameProgressTest, AssigningAFieldWritesItsKeyAtOnce) {
     EXPECT_FALSE(store_->HasKey(StoreKeys::Music)) << "only what was assigned is written";
 }
 
+// A copy kept to compare states later must not be a second way into the save.
+TEST_F(GameProgressTest, ACopyOfAFieldNeverWritesTheStore) {
+    StoredInt copy = C::cash;
+    copy = 999;
+    EXPECT_EQ(copy, 999);
+    EXPECT_FALSE(store_->HasKey(StoreKeys::Cash));
+    EXPECT_EQ(C::cash, 50);
+}
+
 TEST_F(GameProgressTest, TheWholeSaveReadsBackIntoAFreshProcess) {
     int32_t distinct = 300;
     for (const SavedInt& saved : SavedInts) saved.field = distinct++;

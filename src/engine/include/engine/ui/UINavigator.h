@@ -10,9 +10,8 @@ class Button;
 // Moves a focus between the buttons on screen for players without a pointer: the arrow keys
 // and a gamepad's d-pad and left stick move it to the nearest button in that direction (a held
 // stick repeats as a held key does), Tab to the next one in reading order, Return, Space and
-// the pad's A press it. Only buttons a press could reach
-// take part (the topmost thing under their centre is the button itself), so a dialog keeps the
-// focus among its own buttons. The focused button wears a bright outline.
+// the pad's A press it. Only buttons a press could reach take part (the topmost thing under
+// their centre is the button itself), so a dialog keeps the focus among its own buttons. The focused button wears a bright outline.
 class UINavigator {
 public:
     // While off (a fight runs and the arrows steer the fighter) the arrows move nothing; Tab
