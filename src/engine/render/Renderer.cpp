@@ -15,16 +15,18 @@ std::vector<Renderer*>& Registry() {
 unsigned long gNextCreationIndex = 1;
 }  // namespace
 
-Renderer::Renderer() : creationIndex_(gNextCreationIndex++) { Registry().push_back(this); }
+Renderer::Renderer() : creationIndex_(gNextCreationIndex++), registrySlot_(Registry().size()) {
+    Registry().push_back(this);
+}
 
+// Each renderer knows its slot, so unloading a scene of thousands of sprites stays linear.
 Renderer::~Renderer() {
     auto& renderers = Registry();
     // Order in the registry does not matter: drawing sorts by creationIndex.
-    auto it = std::find(renderers.rbegin(), renderers.rend(), this);
-    if (it != renderers.rend()) {
-        *it = renderers.back();
-        renderers.pop_back();
-    }
+    if (registrySlot_ >= renderers.size() || renderers[registrySlot_] != this) return;
+    renderers[registrySlot_] = renderers.back();
+    renderers[registrySlot_]->registrySlot_ = registrySlot_;
+    renderers.pop_back();
 }
 
 void Renderer::SetSortingLayerName(const std::string& name) {

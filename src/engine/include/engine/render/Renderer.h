@@ -37,6 +37,7 @@ public:
 
 private:
     unsigned long creationIndex_;
+    size_t registrySlot_ = 0;  // where this renderer sits in the list of live renderers
 };
 
 }  // namespace engine
