@@ -1,4 +1,5 @@
 #include "state/CustomConstants.h"
+#include "state/FreshProgressFixture.h"
 
 #include "engine/storage/Prefs.h"
 #include "state/StoreKeys.h"
@@ -31,19 +32,7 @@ auto Snapshot() {
 // (they are constant-initialised, so this read is safe during static initialisation).
 const auto ProcessStartState = Snapshot();
 
-class CustomConstantsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        C::ResetToStartValues();
-        engine::Prefs::Use(store_.get());
-    }
-    void TearDown() override {
-        engine::Prefs::Use(nullptr);
-        C::ResetToStartValues();
-    }
-
-    std::unique_ptr<engine::SettingsStore> store_ = engine::SettingsStore::InMemory();
-};
+using CustomConstantsTest = FreshProgressFixture;
 
 TEST_F(CustomConstantsTest, ResetToStartValuesMatchesTheProcessStart) {
     C::cash = 999;

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "state/CustomConstants.h"
+#include "state/FreshProgressFixture.h"
 #include "state/GameProgress.h"
 #include "state/SaturatingCounter.h"
 #include "state/StoreKeys.h"
@@ -14,19 +15,7 @@ namespace {
 
 using C = CustomConstants;
 
-class GameProgressTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        C::ResetToStartValues();
-        engine::Prefs::Use(store_.get());
-    }
-    void TearDown() override {
-        engine::Prefs::Use(nullptr);
-        C::ResetToStartValues();
-    }
-
-    std::unique_ptr<engine::SettingsStore> store_ = engine::SettingsStore::InMemory();
-};
+using GameProgressTest = FreshProgressFixture;
 
 struct SavedInt {
     std::string_view key;
