@@ -37,6 +37,7 @@
 #include "fighters/Player.h"
 #include "fighters/barre.h"
 #include "match/CustomGameManager.h"
+#include "weapons/WeaponBase.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
 
@@ -80,6 +81,7 @@ public:
     void PhysicsStep(float) override {
         const CustomGameManager* manager = CustomGameManager::Existing();
         if (!manager || !manager->gameStarted || manager->isGameOver) return;
+        CountStep();
         for (Player* fighter : engine::FindObjectsOfType<Player>()) {
             const barre* bar = fighter->healthBar.Get();
             if (!bar || bar->Hp <= 0.0f) continue;
@@ -88,6 +90,7 @@ public:
     }
 
     std::vector<float> gaps, shares;
+    std::map<std::string, std::vector<float>> byHinge;
     float worst = 0.0f;
     std::string worstWhere;
     long fighterSteps = 0, downSteps = 0;
@@ -103,10 +106,14 @@ private:
                 if (!hinge->IsInWorld() || !IsFighterBody(fighter, hinge->connectedBody.Get())) continue;
                 const float gap = hinge->anchorSeparation();
                 gaps.push_back(gap);
+                byHinge[fighter.gameObject().name + "/" + body->gameObject().name + "-" +
+                        hinge->connectedBody->gameObject().name]
+                    .push_back(gap);
                 shares.push_back(gap / limb);
                 if (gap > worst) {
                     worst = gap;
-                    worstWhere = fighter.gameObject().name + "/" + body->gameObject().name;
+                    worstWhere = fighter.gameObject().name + "/" + body->gameObject().name + "-" +
+                                 hinge->connectedBody->gameObject().name + WeaponState(fighter);
                 }
             }
         }
@@ -121,7 +128,22 @@ private:
         }
     }
 
+    // What the fighter's weapon was doing: its special's cooldown, and whether the fighter's
+    // torso sat on the pass-through layer (a ghost).
+    static std::string WeaponState(const Player& fighter) {
+        std::string state;
+        for (const WeaponBase* weapon : fighter.gameObject().GetComponentsInChildren<WeaponBase>(false))
+            state += std::string(" ") + weapon->TypeName() + ":cd" + std::to_string(weapon->Cooldown);
+        if (const engine::Rigidbody2D* torso = fighter.Torso2.Get())
+            state += " layer" + std::to_string(torso->gameObject().layer());
+        return state + " step" + std::to_string(step_);
+    }
+
     std::map<const Player*, bool> down_;
+    static inline long step_ = 0;
+
+public:
+    void CountStep() { ++step_; }
 };
 
 JointWatch* gWatch = nullptr;
@@ -147,6 +169,17 @@ float Percentile(std::vector<float> values, float share) {
     auto at = values.begin() + static_cast<long>(share * static_cast<float>(values.size() - 1));
     std::nth_element(values.begin(), at, values.end());
     return *at;
+}
+
+// The three hinges that open most often: each one's 99th percentile.
+std::string WidestHinges(const std::map<std::string, std::vector<float>>& byHinge) {
+    std::vector<std::pair<float, std::string>> ranked;
+    for (const auto& [name, values] : byHinge) ranked.emplace_back(Percentile(values, 0.99f), name);
+    std::sort(ranked.rbegin(), ranked.rend());
+    std::string text = "| widest p99:";
+    for (size_t i = 0; i < std::min<size_t>(3, ranked.size()); ++i)
+        text += " " + ranked[i].second + "=" + std::to_string(ranked[i].first).substr(0, 5);
+    return text;
 }
 
 // Outcome and length of each match, from the bot's lines.
@@ -192,7 +225,7 @@ void Weapon(benchmark::State& state) {
             watch.fighterSteps ? static_cast<double>(watch.downSteps) / static_cast<double>(watch.fighterSteps) : 0.0;
         state.counters["knockdowns"] = watch.knockdowns;
         state.counters["getUps"] = watch.getUps;
-        state.SetLabel(watch.worstWhere + " " + MatchSummary(out.str()));
+        state.SetLabel(watch.worstWhere + " " + MatchSummary(out.str()) + WidestHinges(watch.byHinge));
         gWatch = nullptr;
     }
 }
