@@ -32,8 +32,9 @@ public:
     std::vector<engine::Handle<engine::GameObject>> pool;
     bool Enable = false;
 
-    // Meteors start this high, far above any camera view.
-    static inline const Tuned<float> kDropHeight{"match", "MeteoreApparition", "dropHeight", 40.0f};
+    // Meteors start this high: above every camera view, but under the arenas' ceiling (its
+    // underside is at 30), or they would break on the ceiling and never reach the fighters.
+    static inline const Tuned<float> kDropHeight{"match", "MeteoreApparition", "dropHeight", 28.0f};
 
     void Start() override;
 

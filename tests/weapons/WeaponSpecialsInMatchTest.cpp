@@ -173,15 +173,27 @@ const SpecialCase kCases[] = {
          glove->StatePower = InfinityGauntlet::kMeteorShower;
          T::ArmAndRelease(T::TowardOpponent());
          EXPECT_TRUE(glove->MeteorLOL->Enable);
+         // The shower must come down among the fighters, not stop on the arena's ceiling.
+         const float fightersHeight = T::Human()->Torso1->transform().position().y + 4.0f;
          int falling = 0;
+         float lowest = std::numeric_limits<float>::max();
+         bool pictured = false;
          for (int frame = 0; frame < 150; ++frame) {
              T::Frames(1);
              int now = 0;
-             for (auto& meteor : glove->MeteorLOL->pool) now += meteor && meteor->activeInHierarchy() ? 1 : 0;
-             if (now > falling && now >= 3) T::Picture("meteor_shower");
+             for (auto& meteor : glove->MeteorLOL->pool) {
+                 if (!meteor || !meteor->activeInHierarchy()) continue;
+                 ++now;
+                 lowest = std::min(lowest, meteor->transform().position().y);
+             }
+             if (!pictured && now >= 3 && lowest < fightersHeight) {
+                 T::Picture("meteor_shower");
+                 pictured = true;
+             }
              falling = std::max(falling, now);
          }
          EXPECT_GE(falling, 3) << "meteors in the air at once";
+         EXPECT_LT(lowest, fightersHeight) << "no meteor came down to the fighters";
          engine::Handle<InfinityGauntlet> held(glove);
          engine::Handle<MeteoreApparition> spawner(glove->MeteorLOL.Get());
          for (int frame = 0; frame < 300 && held && held->Cooldown > InfinityGauntlet::kMeteorsEndAt - 2; ++frame)
