@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "fighters/Jambe.h"
 #include "fighters/Player.h"
 #include "fighters/barre.h"
+#include "weapons/skinad.h"
 
 namespace Tumblekin {
 namespace {
@@ -31,6 +33,13 @@ float LimbLength(const Player& fighter) {
 bool OwnBody(const Player& fighter, const engine::Rigidbody2D* body) {
     return std::any_of(fighter.AllRigidBodies.begin(), fighter.AllRigidBodies.end(),
                        [body](const auto& handle) { return handle.Get() == body; });
+}
+
+// A knocked-out opponent goes limp and leaves the count; the case is the fight itself, so the
+// opponent's head takes every blow standing.
+void CannotBeKnockedOut(Player& fighter) {
+    for (skinad* skin : fighter.GetComponentsInChildren<skinad>(true))
+        skin->ImpactPower = std::numeric_limits<float>::infinity();
 }
 
 // The widest hinge of a living fighter, as a share of its limb length.
@@ -63,6 +72,7 @@ TEST_P(FighterJointsTest, NoHingeOpensInAShortMatch) {
     ASSERT_TRUE(human && opponent);
     ASSERT_GT(LimbLength(*human), 0.0f);
     ASSERT_GT(LimbLength(*opponent), 0.0f);
+    CannotBeKnockedOut(*opponent);
     world.StartMatch();
     // Towards the opponent, up, round the back, down and let go: walking, the jump and shield
     // charges, swings and specials all pull on the figure.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "../match/MatchSceneFixture.h"
@@ -26,6 +27,7 @@
 #include "weapons/Pinceau.h"
 #include "weapons/disemblr.h"
 #include "weapons/grappin.h"
+#include "weapons/skinad.h"
 
 namespace Tumblekin {
 namespace {
@@ -52,9 +54,12 @@ public:
         Manager()->StartGamePlay();  // what the first touch on the aim stick does: the fighters are let go
         ASSERT_NE(Human(), nullptr);
         ASSERT_NE(Opponent(), nullptr);
-        // Long health bars: a case watches its special, not the end of the match.
+        // Long health bars and an opponent who cannot be knocked out: a case watches its special,
+        // not the end of the match.
         for (Player* fighter : {Human(), Opponent()})
             if (barre* bar = fighter->healthBar.Get()) bar->Hp = kLongHealth;
+        for (skinad* skin : Opponent()->GetComponentsInChildren<skinad>(true))
+            skin->ImpactPower = std::numeric_limits<float>::infinity();
     }
     static constexpr float kLongHealth = 50.0f;
 
@@ -247,7 +252,7 @@ const SpecialCase kCases[] = {
              bool steering;
          } leaps[] = {{true, false}, {false, false}, {true, true}, {false, true}};
          for (const auto& leap : leaps) {
-             if (!held || !shock) return;  // the axe won the match and the arena was rebuilt
+             ASSERT_TRUE(held && shock) << "the match ended during the leaps";
              const engine::Vec2 aim = leap.towardOpponent ? T::TowardOpponent() : engine::Vec2{-T::TowardOpponent().x, 0.2f};
              T::ArmAndRelease(aim);
              int shocks = 0;
@@ -267,7 +272,7 @@ const SpecialCase kCases[] = {
              RightJoystick* stick = T::Manager()->rightJoystick.Get();
              stick->inputVector = {};
              stick->IsTouching = false;
-             if (!held) return;
+             ASSERT_TRUE(held) << "the match ended during a leap";
              EXPECT_EQ(shocks, 1) << "ground shocks of a leap " << (leap.towardOpponent ? "toward" : "away from")
                                   << " the opponent, " << (leap.steering ? "steering" : "stick let go");
          }

@@ -19,8 +19,13 @@ SIDE1_SHIELD, SIDE2_SHIELD = 13, 14
 
 # How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
 # computer fighter's head struck faster than this is knocked out; survival attackers go down at
-# the first fast touch of a weapon anywhere on the core.
-KNOCK_OUT_SPEED = {"enemy": 22.0, "survival": 16.0}
+# the first fast touch of a weapon anywhere on the core. A duel opponent's head takes a real blow
+# (35 units per second between blade and head) to be knocked out: at 22 ordinary exchanges of
+# blows knocked opponents out, and the side that can knock out won 284 of 900 AI duels (139 at 35).
+# A boss's head is knocked out only by the hardest blow (60); like every computer fighter's
+# knock-out part, its touch hurts the human fighter, which keeps a boss harder than a duel
+# opponent (the bot beat 23 of 30 bosses without it, 3 of 30 with it, against 10 of 30 duels).
+KNOCK_OUT_SPEED = {"enemy": 35.0, "boss": 60.0, "survival": 16.0}
 SKIN_PARTS = ("Head", "Torso1", "Torso2")
 HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
 

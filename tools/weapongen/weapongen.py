@@ -127,7 +127,9 @@ def weapon_object(number, name, cls, look, side2, path, impact_path=None):
     length, width, colour, head, mass = look
     layer = SIDE2_WEAPON if side2 else SIDE1_WEAPON
     kind = cls if cls in ("Sword", "Hammer") else "StandIn"
-    feel = FEEL[kind]
+    feel = dict(FEEL[kind])
+    if not side2 and number in DAMAGE_BY_NUMBER:
+        feel["DAMAGE"] = DAMAGE_BY_NUMBER[number]
     comps = [
         {"type": "Rigidbody2D", "mass": mass, "angularDrag": 0.6 if kind == "Hammer" else 0.2, "bullet": True},
         {"type": "BoxCollider2D", "offset": [0, -length / 2 - 0.1], "size": [max(width, 0.14), length]},
@@ -164,8 +166,15 @@ def human_template(number, template, cls, look):
                          "children": [weapon]}]}
 
 
+# Weapons made by hand that kept their place among the generated ones: this tool leaves their
+# files alone and reads them like the hand-made weapons in the subfolders.
+HANDMADE_AT_TOP = ("GrapplingHook", "PaintBrush")
+# Blades tuned on their own over the round robins (docs/balance-changes.md), not by their class.
+DAMAGE_BY_NUMBER = {31: 0.01249}
+
+
 def is_handmade(template):
-    return "/" in template
+    return "/" in template or template in HANDMADE_AT_TOP
 
 
 def opponent_template(template):
@@ -189,7 +198,7 @@ def root_joint(root):
 
 def main_part(template, cls, parts, assets):
     """The side-2 part that carries the weapon; the other part of a pair only marks the second hand."""
-    if is_handmade(template):
+    if is_handmade(template) and template not in HANDMADE_AT_TOP:
         name = read_root(opponent_template(template), assets)["name"]
         if name not in parts:
             sys.exit(f"{opponent_template(template)}: root \"{name}\" is none of the parts {parts} its row switches on")
@@ -200,6 +209,9 @@ def main_part(template, cls, parts, assets):
 
 
 def handmade_arsenal_part(template, part, assets):
+    if template in HANDMADE_AT_TOP:
+        # These opponent templates carry their own grip and joint under a root of their own name.
+        return {"template": f"templates/weapons/{opponent_template(template)}", "name": part, "position": [0, 0]}
     # Placed so that its joint's anchor sits on the arsenal's grip, like the weapons written here.
     root = read_root(opponent_template(template), assets)
     joint = root_joint(root)
@@ -215,7 +227,7 @@ def number_table(assets):
         row = {"number": number, "template": f"templates/weapons/{template}", "class": cls, "enemyParts": parts}
         if parts:
             main = main_part(template, cls, parts, assets)
-            joint = root_joint(read_root(opponent_template(template), assets)) if is_handmade(template) else None
+            joint = root_joint(read_root(opponent_template(template), assets)) if is_handmade(template) and template not in HANDMADE_AT_TOP else None
             row["mainPart"] = main
             row["mainPartJoint"] = joint["type"] if joint else "HingeJoint2D"
         rows.append(row)
@@ -450,6 +462,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     files = {"EnemyArsenal": arsenal_template(assets), "EffectsManager": effects_manager_template(assets)}
     for number, template, cls, parts, look in CATALOG:
+        if template in HANDMADE_AT_TOP:
+            continue
         if is_handmade(template):
             # A stand-in written before the weapon was made by hand would shadow nothing but mislead.
             stale = os.path.join(out, os.path.basename(template) + ".json")
