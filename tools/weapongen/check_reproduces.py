@@ -23,14 +23,11 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, "assets")
         shutil.copytree(assets, copy)
-        try:
-            subprocess.run([sys.executable, os.path.join(HERE, "weapongen.py"), copy], check=True,
-                           stdout=subprocess.DEVNULL)
-            with open(NUMBER_TABLE, "rb") as f:
-                numbers_same = f.read() == shipped_numbers
-        finally:
-            with open(NUMBER_TABLE, "wb") as f:  # the generator writes the table beside itself
-                f.write(shipped_numbers)
+        rerun_numbers = os.path.join(scratch, "weapon_numbers.json")
+        subprocess.run([sys.executable, os.path.join(HERE, "weapongen.py"), copy], check=True,
+                       stdout=subprocess.DEVNULL, env={**os.environ, "WEAPONGEN_NUMBER_TABLE": rerun_numbers})
+        with open(rerun_numbers, "rb") as f:
+            numbers_same = f.read() == shipped_numbers
         compare = filecmp.dircmp(weapons, os.path.join(copy, "templates", "weapons"))
         problems = []
         for common in walk(compare, ""):

@@ -13,7 +13,10 @@ import sys
 
 SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 # The weapon numbers as the other generators read them (tools/fightergen).
-NUMBER_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "weapon_numbers.json")
+# WEAPONGEN_NUMBER_TABLE sends the table elsewhere, so a check can rerun the generator without
+# touching the checked-in table.
+NUMBER_TABLE = os.environ.get("WEAPONGEN_NUMBER_TABLE") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "weapon_numbers.json")
 # Where the weapon hand ends on the standard fighter; the mount moves weapons to the real hand.
 GRIP = [0, 1.3]
 
