@@ -194,20 +194,23 @@ def backdrop_piece(name, x, y, shape, size, colour, order=6, **extra):
             "components": [dict(sprite(shape, size, colour, order=order, **extra), sortingLayer="Background")]}
 
 
+# The boss decorations stand inside the 1v1's fixed camera view (about 19.5 units either side of
+# the middle at 16:9, 14.5 at 4:3), between the side platforms and the screen's edges: at the walls
+# they were never seen.
 def banners():
     parts = []
     for side in (-1, 1):
-        x = 27 * side
-        parts.append(backdrop_piece(f"Pole{side}", x, 4, "Box", [0.25, 8], "#3B2A1A"))
-        parts.append(backdrop_piece(f"Flag{side}", x - 1.1 * side, 6.6, "Polygon", [2, 2.2], "#8E2B2B", order=7,
+        x = 18 * side
+        parts.append(backdrop_piece(f"Pole{side}", x, 3, "Box", [0.25, 6], "#3B2A1A"))
+        parts.append(backdrop_piece(f"Flag{side}", x - 1.1 * side, 4.8, "Polygon", [2, 2.2], "#8E2B2B", order=7,
                                     points=[[-1.0, 1.1], [1.0, 1.1], [1.0, -1.1], [0, -0.4], [-1.0, -1.1]]))
-        parts.append(backdrop_piece(f"Crest{side}", x - 1.1 * side, 6.9, "Circle", [0.8, 0.8], "#C9A23A", order=8))
+        parts.append(backdrop_piece(f"Crest{side}", x - 1.1 * side, 5.1, "Circle", [0.8, 0.8], "#C9A23A", order=8))
     return parts
 
 
 def braziers():
     parts = []
-    for i, x in enumerate((-28, -24, 24, 28)):
+    for i, x in enumerate((-16.5, -13.5, 13.5, 16.5)):
         parts.append(backdrop_piece(f"Post{i}", x, 1.6, "Box", [0.5, 3.2], "#4E4E4E"))
         parts.append(backdrop_piece(f"Bowl{i}", x, 3.4, "RoundedBox", [1.6, 0.6], "#2B2B2B", order=7, cornerRadius=0.2))
         parts.append(backdrop_piece(f"Flame{i}", x, 4.3, "Circle", [1.1, 1.5], "#FF7A1A", order=8))
@@ -219,7 +222,7 @@ def skull_piles():
     parts = []
     for side in (-1, 1):
         for i, (dx, dy) in enumerate(((0, 0.6), (1.1, 0.6), (0.55, 1.5))):
-            x = 25 * side + dx * side
+            x = 14 * side + dx * side
             parts.append(backdrop_piece(f"Skull{side}{i}", x, dy, "Circle", [1.0, 0.9], "#EDE6D6", order=7))
             parts.append(backdrop_piece(f"Eye{side}{i}", x + 0.18 * side, dy + 0.05, "Circle", [0.25, 0.25],
                                         "#1A1A1A", order=8))
