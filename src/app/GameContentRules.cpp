@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shop/NoticeSpawner.h"
-#include "weapons/DuelMatch.h"
+#include "match/DuelMatch.h"
 
 namespace Tumblekin {
 

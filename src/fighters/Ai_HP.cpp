@@ -10,9 +10,9 @@
 #include "fighters/PlayerDirection.h"
 #include "fighters/Player.h"
 #include "fighters/barre.h"
-#include "match/GameBegin.h"
-#include "match/SurvivalManager.h"
 #include "state/LayerByName.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -36,8 +36,7 @@ void Ai_HP::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
     // Attackers are dropped in by the map during the run, so the human they hunt is found then.
     if (!JoueurVIe) {
-        GameBegin* arena = GameBegin::instance.Get();
-        if (Player* human = arena ? arena->Player1.Get() : nullptr) JoueurVIe = human->healthBar;
+        if (Player* human = MatchState::Current().HumanFighter()) JoueurVIe = human->healthBar;
     }
     InvokeRepeating([this] { FacingTick(); }, 0.7f, 0.4f);
 }
@@ -84,7 +83,7 @@ void Ai_HP::Touch(const engine::GameObject& other) {
         if (human && human->Hp > 0.0f) {
             human->TimeRecord += 1.0f;
             // A simple attacker has no bar of its own to report its defeat: the run counts it here.
-            if (SurvivalManager* run = SurvivalManager::instance.Get()) run->OnEnemyDeath();
+            MatchEvents::SurvivalKill.Raise();
         }
     } else if (other.layer() == kSide1BodyLayer) {
         if (human && !human->Invincible) human->Hp -= kContactDamage;

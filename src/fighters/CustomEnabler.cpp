@@ -1,8 +1,8 @@
 #include "fighters/CustomEnabler.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "match/CustomGameManager.h"
 #include "presentation/BaseTween.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -13,8 +13,7 @@ const engine::ComponentRegistration<CustomEnabler> kCustomEnabler(
 }  // namespace
 
 void CustomEnabler::Update() {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    if (!manager || !manager->gameStarted) return;
+    if (!MatchState::Current().Started()) return;
     BaseTween* animation = animator.Get();
     if (animation && !animation->enabled()) animation->SetEnabled(true);
 }

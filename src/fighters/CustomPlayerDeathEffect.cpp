@@ -7,7 +7,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -38,8 +38,7 @@ void CustomPlayerDeathEffect::PlayDeathEffect() {
         if (engine::Rigidbody2D* part = hinge->attachedRigidbody())
             part->AddForce(engine::Vec2{fling.x, fling.y} * kFlingImpulse, engine::ForceMode2D::Impulse);
     }
-    CustomGameManager* manager = CustomGameManager::Existing();
-    const bool survival = manager && manager->currentGameMode == Constants::SurvivalMode;
+    const bool survival = MatchState::Current().InMode(Constants::SurvivalMode);
     GlobalAudioPlayer::PlaySFX(survival ? "Zombie" : "BoneBreak");
     if (engine::AudioSource* beat = SoundBeat.Get()) beat->Stop();
 }

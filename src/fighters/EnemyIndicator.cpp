@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighters/Player.h"
 #include "fighters/barre.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -31,9 +31,7 @@ float Half(float pixels) { return static_cast<float>(static_cast<int>(pixels) / 
 
 void EnemyIndicator::Start() {
     mainCamera = engine::Camera::main();
-    CustomGameManager* manager = CustomGameManager::Existing();
-    engine::Transform* interface = manager && manager->transform().childCount() > 0 ? manager->transform().GetChild(0)
-                                                                                      : nullptr;
+    engine::Transform* interface = MatchState::Current().Interface();
     if (indicatorTemplate && indicatorTemplate->IsReady()) {
         indicatorInstance = engine::Instantiate(*indicatorTemplate, engine::Vec2{0.0f, 0.0f}, 0.0f, interface);
         Hide();
@@ -44,11 +42,10 @@ void EnemyIndicator::Start() {
 void EnemyIndicator::Update() {
     engine::GameObject* arrow = indicatorInstance.Get();
     if (!arrow) return;
-    CustomGameManager* manager = CustomGameManager::Existing();
     Player* fighter = player.Get();
     barre* bar = fighter ? fighter->healthBar.Get() : nullptr;
     engine::Camera* camera = mainCamera.Get();
-    if (!manager || !manager->gameStarted || (bar && bar->Hp <= 0.0f) || !camera) {
+    if (!MatchState::Current().Started() || (bar && bar->Hp <= 0.0f) || !camera) {
         Hide();
         return;
     }

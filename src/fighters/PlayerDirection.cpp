@@ -13,9 +13,8 @@
 #include "fighters/DestroyInTime.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystick.h"
-#include "match/CustomGameManager.h"
-#include "match/GameBegin.h"
 #include "state/CustomConstants.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -67,10 +66,11 @@ engine::Vec2 Unit(engine::Vec2 v) {
 }  // namespace
 
 void PlayerDirection::Start() {
-    if (CustomGameManager* manager = CustomGameManager::Existing()) rightJoystick = manager->rightJoystick;
+    const MatchState& match = MatchState::Current();
+    if (match.ManagerExists()) rightJoystick = match.AimStick();
     PauseCherche = 1.0f;
     ability = 1.0f;
-    if (!source && GameBegin::instance) source = GameBegin::instance->gameAudioSource;
+    if (!source) source = match.ArenaAudio();
     ShieldIntensity = 40;
 
     AI = AiMaster || PlayerOneOrTwo;
@@ -102,14 +102,14 @@ void PlayerDirection::SetLevel(int level) {
 // In a duel the computer always targets the human; with several computer fighters each targets
 // the human at least half the time and may otherwise pick on another computer fighter.
 void PlayerDirection::ChooseTarget() {
-    GameBegin* arena = GameBegin::instance.Get();
-    if (!arena || arena->activeStickmanEnemies.empty()) return;
+    const std::vector<engine::Handle<Player>>& opponents = MatchState::Current().Opponents();
+    if (opponents.empty()) return;
     const int draw = engine::Random::Range(0, 100);
     if (draw < 50) {
         Target = HumanTorso();
     } else {
-        const int index = engine::Random::Range(0, static_cast<int>(arena->activeStickmanEnemies.size()));
-        Player* opponent = arena->activeStickmanEnemies[static_cast<size_t>(index)].Get();
+        const int index = engine::Random::Range(0, static_cast<int>(opponents.size()));
+        Player* opponent = opponents[static_cast<size_t>(index)].Get();
         Target = opponent && opponent->Torso2 ? &opponent->Torso2->transform() : nullptr;
     }
     Player* self = GetComponentInParent<Player>(true);
@@ -117,15 +117,13 @@ void PlayerDirection::ChooseTarget() {
 }
 
 engine::Transform* PlayerDirection::HumanTorso() const {
-    GameBegin* arena = GameBegin::instance.Get();
-    Player* human = arena ? arena->Player1.Get() : nullptr;
+    Player* human = MatchState::Current().HumanFighter();
     engine::Rigidbody2D* torso = human ? human->Torso2.Get() : nullptr;
     return torso ? &torso->transform() : nullptr;
 }
 
 void PlayerDirection::FixedUpdate() {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    if (!manager || !manager->gameStarted) return;
+    if (!MatchState::Current().Started()) return;
     Step();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "fighters/RightJoystick.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchEvents.h"
 
 namespace Tumblekin {
 namespace {
@@ -43,8 +43,7 @@ void RightJoystickTouchContoller::OnPointerDown(engine::PointerEventData& eventD
     if (stick && background && !stick->joystickStaysInFixedPosition) CentreUnder(*background, eventData);
     OnDrag(eventData);
     SetAlpha(kPressedAlpha);
-    CustomGameManager* manager = CustomGameManager::Existing();
-    if (manager && !manager->gameStarted) manager->StartGamePlay();
+    MatchEvents::AimStickPressed.Raise();
 }
 
 // The stick jumps under the finger, but no further than keeps it whole inside its touch area: a

@@ -1,7 +1,5 @@
 #include "fighters/barre.h"
 
-#include <algorithm>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
@@ -11,10 +9,8 @@
 #include "fighters/FighterHaptics.h"
 #include "fighters/Player.h"
 #include "fighters/cameraDualJoystick.h"
-#include "match/CustomGameManager.h"
-#include "match/GameBegin.h"
-#include "match/SurvivalManager.h"
-#include "match/endgame.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -33,10 +29,7 @@ const engine::ComponentRegistration<barre> kBarre("barre", [](auto& f) {
         .Field("player", &barre::player);
 });
 
-bool MatchIsOver() {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    return manager && manager->isGameOver;
-}
+bool MatchIsOver() { return MatchState::Current().Over(); }
 
 }  // namespace
 
@@ -85,15 +78,13 @@ void barre::SurvivalDefeat() {
     SwitchCollisionsOff();
     PlayDeathEffect();
     FighterHaptics::VibratePop();
-    if (SurvivalManager* survival = SurvivalManager::instance.Get()) survival->OnEnemyDeath();
+    MatchEvents::SurvivalKill.Raise();
 }
 
 void barre::RegularDefeat() {
     Player* fighter = player.Get();
-    GameBegin* arena = GameBegin::instance.Get();
-    if (arena && fighter && fighter->Head) {
-        if (cameraDualJoystick* camera = arena->mainCamera.Get()) camera->RemoveTarget(&fighter->Head->transform());
-    }
+    if (cameraDualJoystick* camera = MatchState::Current().Camera(); camera && fighter && fighter->Head)
+        camera->RemoveTarget(&fighter->Head->transform());
     PlayDeathEffect();
     FighterHaptics::VibratePop();
     if (fighter) engine::Destroy(&fighter->transform().root()->gameObject(), kRemovalDelaySeconds);
@@ -106,23 +97,13 @@ bool barre::CountDefeatedOpponent() {
     Player* fighter = player.Get();
     if (!fighter) return false;
     SwitchCollisionsOff();
-    GameBegin* arena = GameBegin::instance.Get();
-    if (!arena) return true;
-    arena->activeEnemies -= 1;
-    auto& opponents = arena->activeStickmanEnemies;
-    opponents.erase(std::remove_if(opponents.begin(), opponents.end(),
-                                   [fighter](const engine::Handle<Player>& p) { return p.Get() == fighter; }),
-                    opponents.end());
-    return arena->activeEnemies <= 0;
+    MatchEvents::OpponentDefeated.Raise(*fighter);
+    return MatchState::Current().OpponentsLeft() <= 0;
 }
 
-// Once the match is decided nothing else may be killed, so every defeat zone stands down.
+// The match ends with this defeat: a win when it was the last opponent, a loss when the human fell.
 void barre::EndMatch() {
-    for (endgame* zone : engine::FindObjectsOfType<endgame>(true)) {
-        zone->STOP = true;
-        if (auto* shape = zone->GetComponent<engine::Collider2D>()) shape->SetEnabled(false);
-    }
-    CustomGameManager::Instance()->OnGameOver(playerOne);
+    MatchEvents::MatchDecided.Raise(playerOne);
     if (CustomExpressionEnemy* face = CustomExpressionEnemy::instance.Get())
         face->ChangeCurrentState(playerOne ? EmotionalState::Lose : EmotionalState::Win);
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -35,10 +35,8 @@ void cameraDualJoystick::Start() {
 
 // In the boss and two-player modes the camera waits for the match to start.
 void cameraDualJoystick::Update() {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    const bool started = manager && manager->gameStarted;
-    const Constants mode = manager ? manager->currentGameMode : Constants::MainMenu;
-    if (started || (mode != Constants::BossMode && mode != Constants::TwoPlayerMode))
+    const MatchState& match = MatchState::Current();
+    if (match.Started() || (!match.InMode(Constants::BossMode) && !match.InMode(Constants::TwoPlayerMode)))
         UpdateTargets(engine::Time::deltaTime());
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
-#include "match/GameBegin.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -29,18 +29,17 @@ void skinFlipper::Update() {
 
 // The human's accessory faces the nearest opponent; an opponent's faces the human.
 void skinFlipper::FindTarget() {
-    GameBegin* arena = GameBegin::instance.Get();
-    if (!arena) return;
+    const MatchState& match = MatchState::Current();
     const bool onHuman = transform().root()->gameObject().CompareTag("Player1");
     if (!onHuman) {
-        Player* human = arena->Player1.Get();
+        Player* human = match.HumanFighter();
         if (human && human->Torso2) target = &human->Torso2->transform();
         return;
     }
     const engine::Vec3 own = transform().position();
     float nearest = 0.0f;
     engine::Transform* best = nullptr;
-    for (auto& handle : arena->activeStickmanEnemies) {
+    for (auto& handle : match.Opponents()) {
         Player* opponent = handle.Get();
         if (!opponent) continue;
         engine::Transform* root = opponent->transform().root();

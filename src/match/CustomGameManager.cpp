@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "shop/CustomBuyMenu.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIActions.h"
 #include "engine/ui/UINavigator.h"
@@ -45,6 +44,7 @@
 #include "services/VelmoAnalysisManager.h"
 #include "state/CustomConstants.h"
 #include "state/SaturatingCounter.h"
+#include "state/ShopScreen.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
@@ -226,7 +226,7 @@ void CustomGameManager::Start() {
     }
     if (engine::Prefs::GetInt(StoreKeys::OpenAdOnStart, 0) == 0) Show(TutFinger, true);
     if (engine::GameObject* shop = customBuyMenu.Get())
-        if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->RestoreChosenColor();
+        if (auto* menu = shop->GetComponent<ShopScreen>()) menu->RestoreChosenColor();
     engine::Handle<CustomGameManager> self(this);
     focusSubscription_ = engine::AppLifecycleSubscription(engine::AppLifecycle::OnFocus([self](bool focused) {
         if (CustomGameManager* manager = self.Get(); manager && !focused) manager->PauseForLostFocus();
@@ -691,7 +691,7 @@ void CustomGameManager::OnBack() {
     } else if (IsShown(DialogReturnToMain)) {
         OnClickNo();
     } else if (ShopShown()) {
-        if (auto* menu = customBuyMenu->GetComponent<CustomBuyMenu>()) menu->OnCloseBuyMenu();
+        if (auto* menu = customBuyMenu->GetComponent<ShopScreen>()) menu->OnCloseBuyMenu();
     } else if (IsShown(Survival)) {
         MainMenuDialog();
     } else if (currentGameMode == Constants::MainMenu) {
@@ -768,7 +768,7 @@ void CustomGameManager::OnClickBuyMenu() {
     Show(customBuyMenu, true);
     // The cards read their stored prices and bind their buttons each time the shop opens.
     if (engine::GameObject* shop = customBuyMenu.Get())
-        if (auto* menu = shop->GetComponent<CustomBuyMenu>()) menu->UpdateCustomizationCards();
+        if (auto* menu = shop->GetComponent<ShopScreen>()) menu->UpdateCustomizationCards();
     Show(mainMenu, false);
 }
 

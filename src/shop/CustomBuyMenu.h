@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "state/ShopScreen.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class CustomizationCard;
 // offers of its own: a random weapon for coins, a random unlock for a watched advert, and coins
 // for a watched advert. The game manager holds it as `customBuyMenu`; the cards reach their
 // sibling lists through it.
-class CustomBuyMenu : public engine::Component {
+class CustomBuyMenu : public ShopScreen {
 public:
     static constexpr int kRandomWeaponPrice = 500;
     static constexpr int kAdvertCashReward = 100;
@@ -77,13 +78,13 @@ public:
     void OnDisable() override;
 
     // The game manager calls this each time the shop opens: every card rebuilds from the store.
-    void UpdateCustomizationCards();
+    void UpdateCustomizationCards() override;
 
     void OpenWeaponsMenu();
     void OpenSkinsMenu();
     void OpenColorsMenu();
     void OpenMenu(engine::GameObject* panel, engine::UIImage* heading, engine::UIText* headingText);
-    void OnCloseBuyMenu();
+    void OnCloseBuyMenu() override;
 
     void UnlockRandomWeaponCash();
     void UnlockRandomWeaponAds();
@@ -106,12 +107,12 @@ public:
 
     // The player's fighter shows the dice while the random weapon is chosen; restarting it
     // replays its pop.
-    void RestartRandomDice();
-    void HideRandomDice();
+    void RestartRandomDice() override;
+    void HideRandomDice() override;
 
     // The store keeps which colour card is chosen, the cards keep the colours: at start the
     // player's fighter gets the chosen card's colour back ("Random" draws one, as its click does).
-    void RestoreChosenColor() const;
+    void RestoreChosenColor() const override;
 
 private:
     template <class Card> static std::vector<CustomizationCard*> Eligible(const std::vector<engine::Handle<Card>>& list);

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/TrailRenderer.h"
 #include "fighters/Player.h"
-#include "match/GameBegin.h"
+#include "state/MatchState.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
@@ -58,8 +58,7 @@ void Baguette::BindTeleport() const {
     teleport* jump = shot ? shot->GetComponent<teleport>() : nullptr;
     if (!jump) return;
     Player* fighter = Wielder();
-    if (GameBegin* arena = GameBegin::instance.Get(); HeldByHuman() && arena && arena->Player1.Get())
-        fighter = arena->Player1.Get();
+    if (Player* human = MatchState::Current().HumanFighter(); HeldByHuman() && human) fighter = human;
     if (!fighter) return;
     jump->Corps = fighter->Torso2;
     jump->PointToChange = &fighter->gameObject();

@@ -18,14 +18,13 @@
 #include "fighters/CustomExpressionEnemy.h"
 #include "fighters/CustomExpressionPlayer.h"
 #include "fighters/Player.h"
-#include "fighters/PlayerDirection.h"
 #include "fighters/barre.h"
-#include "match/CustomGameManager.h"
-#include "match/GameBegin.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
 #include "state/LayerByName.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -112,9 +111,7 @@ float CollisionWeapon::DamageForTag(const std::string& tag) const {
 }
 
 void CollisionWeapon::OnCollisionEnter2D(engine::Collision2D& collision2D) {
-    if (CustomGameManager* manager = CustomGameManager::Existing();
-        manager && !manager->gameStarted && manager->isGameOver)
-        return;
+    if (const MatchState& match = MatchState::Current(); !match.Started() && match.Over()) return;
     engine::GameObject* other = collision2D.gameObject();
     if (!other || !MayStrikeLayer(other->layer())) return;
     Player* struck = other->GetComponentInParent<Player>(true);
@@ -176,9 +173,7 @@ float CollisionWeapon::Knock(const std::string& tag, engine::Collision2D& collis
 // A clash jars the human fighter's weapon arm, whoever struck whom: the stun is read from the
 // strength before the clash raises it.
 void CollisionWeapon::ClashWith(engine::Collision2D& collision2D, engine::Vec2 point, float strength) {
-    if (GameBegin* arena = GameBegin::instance.Get())
-        if (Player* human = arena->Player1.Get())
-            if (PlayerDirection* steering = human->playerDirection.Get()) steering->stunBras = strength * 0.5f;
+    MatchEvents::WeaponsClashed.Raise(strength * 0.5f);
     const float raised = std::min(strength + 30.0f, kClashStrengthCap.Get());
     if (raised > 15.0f) ShowImpact(point);
     const engine::Vec3 offset = engine::Vec3(point.x, point.y, 0.0f) - WeaponPosition();

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "fighters/cameraDualJoystick.h"
-#include "match/GameBegin.h"
 #include "state/CustomConstants.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 
@@ -45,15 +45,11 @@ void EffectObjects::PlaySound(engine::AudioSource* source, const std::shared_ptr
     source->PlayOneShot(clip, volume);
 }
 
-engine::AudioSource* EffectObjects::ArenaAudioSource() {
-    GameBegin* arena = GameBegin::instance.Get();
-    return arena ? arena->gameAudioSource.Get() : nullptr;
-}
+engine::AudioSource* EffectObjects::ArenaAudioSource() { return MatchState::Current().ArenaAudio(); }
 
 engine::AudioSource* EffectObjects::CameraAudioSource() {
-    if (GameBegin* arena = GameBegin::instance.Get())
-        if (cameraDualJoystick* camera = arena->mainCamera.Get())
-            if (auto* source = camera->GetComponent<engine::AudioSource>()) return source;
+    if (cameraDualJoystick* camera = MatchState::Current().Camera())
+        if (auto* source = camera->GetComponent<engine::AudioSource>()) return source;
     return ArenaAudioSource();
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/Player.h"
-#include "weapons/DuelMatch.h"
+#include "state/MatchEvents.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/WeaponFields.h"
 
@@ -139,7 +139,7 @@ void EpeDoublePlayer::ReportStrike(engine::Collision2D& collision2D, float stren
     engine::GameObject* other = collision2D.gameObject();
     const Player* struck = other ? other->GetComponentInParent<Player>(true) : nullptr;
     if (!struck || struck == Wielder()) return;
-    if (DuelMatch* match = engine::FindObjectOfType<DuelMatch>()) match->OnStrike(struck, strength);
+    MatchEvents::DuelStrike.Raise(*struck, strength);
 }
 
 bool EpeDoublePlayer::ShowImpactAt(engine::Vec2 point) {

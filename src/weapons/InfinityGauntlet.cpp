@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
-#include "match/MeteoreApparition.h"
+#include "weapons/MeteoreApparition.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchState.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
@@ -36,8 +36,7 @@ void TimeBomb::Start() {
 }
 
 void TimeBomb::Tick() {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    if (!manager || !manager->gameStarted) return;
+    if (!MatchState::Current().Started()) return;
     engine::TextRenderer* text = TimeBombe.Get();
     if (timeToActivate != 0) {
         timeToActivate -= 1;

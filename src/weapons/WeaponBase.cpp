@@ -10,14 +10,13 @@
 #include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
-#include "match/CustomGameManager.h"
+#include "state/MatchState.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
 
 void WeaponBase::Start() {
-    if (CustomGameManager* manager = CustomGameManager::Existing(); manager && manager->rightJoystick)
-        rightJoystick = manager->rightJoystick;
+    if (RightJoystick* stick = MatchState::Current().AimStick()) rightJoystick = stick;
     if (!source) source = EffectObjects::ArenaAudioSource();
     if (!rb) rb = GetComponent<engine::Rigidbody2D>();
     wielder_ = GetComponentInParent<Player>(true);
@@ -54,10 +53,7 @@ void WeaponBase::Step() {
     TimedEffects();
 }
 
-bool WeaponBase::MatchStarted() const {
-    CustomGameManager* manager = CustomGameManager::Existing();
-    return manager && manager->gameStarted;
-}
+bool WeaponBase::MatchStarted() const { return MatchState::Current().Started(); }
 
 engine::Vec2 WeaponBase::ReadAim() {
     if (PlayerDirection* steering = ComputerSteering()) return steering->direction * kComputerAimScale;

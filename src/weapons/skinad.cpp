@@ -19,11 +19,11 @@
 #include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/barre.h"
-#include "match/CustomGameManager.h"
 #include "state/CustomConstants.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/explsionActiveKnockBack.h"
 #include "state/LayerByName.h"
+#include "state/MatchState.h"
 
 namespace Tumblekin {
 namespace {
@@ -170,8 +170,7 @@ void skinad::SetMotors(bool on) {
 
 void skinad::HurtByTouch(engine::Collision2D& collision2D) {
     engine::GameObject* other = collision2D.gameObject();
-    CustomGameManager* manager = CustomGameManager::Existing();
-    const bool survival = manager && manager->currentGameMode == Constants::SurvivalMode;
+    const bool survival = MatchState::Current().InMode(Constants::SurvivalMode);
     if (Player* touched = other ? other->GetComponentInParent<Player>(true) : nullptr)
         if (barre* bar = touched->healthBar.Get()) bar->ReduceHp(survival ? kSurvivalTouchDamage : kTouchDamage);
     randomFrappe = engine::Random::Range(0, 4);

@@ -16,7 +16,7 @@
 #include "match/Createrrain.h"
 #include "match/CustomGameManager.h"
 #include "match/CustomObjectDropper.h"
-#include "match/MeteoreApparition.h"
+#include "weapons/MeteoreApparition.h"
 #include "state/CustomConstants.h"
 
 namespace Tumblekin {

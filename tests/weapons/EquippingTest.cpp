@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Joint2D.h"
-#include "fighters/Player1.h"
+#include "weapons/Player1.h"
 #include "match/CustomGameManager.h"
 #include "state/CustomConstants.h"
 #include "weapons/ArmeBleu.h"

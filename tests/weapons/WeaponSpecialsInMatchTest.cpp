@@ -16,7 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "fighters/RightJoystick.h"
-#include "match/MeteoreApparition.h"
+#include "weapons/MeteoreApparition.h"
 #include "weapons/Baguette.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/Encre.h"

@@ -1,4 +1,4 @@
-#include "weapons/DuelMatch.h"
+#include "match/DuelMatch.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "match/MeteoreApparition.h"
+#include "weapons/MeteoreApparition.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"

@@ -8,8 +8,8 @@
 #include "fighters/Player.h"
 #include "fighters/RightJoystick.h"
 #include "match/MatchSceneFixture.h"
-#include "weapons/DuelLauncher.h"
-#include "weapons/DuelMatch.h"
+#include "match/DuelLauncher.h"
+#include "match/DuelMatch.h"
 #include "weapons/EpeDoublePlayer.h"
 
 namespace Tumblekin {

@@ -1,9 +1,9 @@
-#include "weapons/DuelLauncher.h"
+#include "match/DuelLauncher.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIActions.h"
-#include "weapons/DuelMatch.h"
+#include "match/DuelMatch.h"
 
 namespace Tumblekin {
 namespace {

@@ -1,4 +1,4 @@
-#include "fighters/Player1.h"
+#include "weapons/Player1.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -9,9 +9,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/FighterRegistration.h"
 #include "fighters/Pied.h"
-#include "match/CustomGameManager.h"
-#include "shop/CustomBuyMenu.h"
 #include "state/CustomConstants.h"
+#include "state/MatchState.h"
+#include "state/ShopScreen.h"
 #include "weapons/SkinBleu.h"
 #include "weapons/WeaponMount.h"
 
@@ -30,30 +30,23 @@ const std::shared_ptr<engine::Template>* Entry(const std::vector<std::shared_ptr
 
 }  // namespace
 
-namespace {
-// The shop's dice shows while the random weapon is the player's choice.
-CustomBuyMenu* Shop(CustomGameManager* manager) {
-    engine::GameObject* shop = manager ? manager->customBuyMenu.Get() : nullptr;
-    return shop ? shop->GetComponent<CustomBuyMenu>() : nullptr;
-}
-}  // namespace
-
 // The weapon follows the saved weapon number of the player.
 void Player1::Start() {
     SkinBleu::ShowChosen(CustomConstants::AccesorieB);
     const int number = ValidWeaponNumber(CustomConstants::weaponB);
-    CustomGameManager* manager = CustomGameManager::Existing();
+    // The shop's dice shows while the random weapon is the player's choice.
+    const MatchState& match = MatchState::Current();
     if (number >= 31) {
         if (auto* weapon = Entry(ExtraWeapons, number - 31)) EquipWeapon(*weapon);
-        if (CustomBuyMenu* shop = Shop(manager)) shop->HideRandomDice();
+        if (ShopScreen* shop = match.Shop()) shop->HideRandomDice();
         return;
     }
-    if (manager && manager->currentGameMode == Constants::MainMenu && number == 0) {
+    if (match.InMode(Constants::MainMenu) && number == 0) {
         engine::Log::Info("Random Weapon Selected");
-        if (CustomBuyMenu* shop = Shop(manager)) shop->RestartRandomDice();
+        if (ShopScreen* shop = match.Shop()) shop->RestartRandomDice();
         return;
     }
-    if (CustomBuyMenu* shop = Shop(manager)) shop->HideRandomDice();
+    if (ShopScreen* shop = match.Shop()) shop->HideRandomDice();
     const int index = number != 0 ? number - 1 : engine::Random::Range(1, 30);
     if (auto* weapon = Entry(Weapons, index)) EquipWeapon(*weapon);
 }
