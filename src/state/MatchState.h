@@ -51,7 +51,6 @@ public:
 
 protected:
     MatchState() = default;
-    MatchState(const MatchState&) = default;
     ~MatchState() = default;
 };
 

@@ -9,10 +9,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "fighters/PlayerDirection.h"
-#include "weapons/MeteoreApparition.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
+#include "weapons/MeteoreApparition.h"
 #include "weapons/WeaponFields.h"
 
 namespace Tumblekin {

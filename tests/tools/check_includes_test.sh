@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The include checker refuses what would bring a cycle between the game folders back, and says
-# where: each case is a small tree with one include, run through scripts/check-includes.
+# The include checker refuses what would bring a cycle between the game folders back, or let a
+# fighter or weapon decide the match, and says where: each case is a small tree with one line,
+# run through scripts/check-includes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 checker="$here/../../scripts/check-includes"
@@ -19,6 +20,9 @@ cases=(
   'shop/CustomBuyMenu.cpp|#include "match/CustomGameManager.h"|0|'
   'fighters/barre.cpp|// #include "match/GameBegin.h"|0|'
   'engine/physics/World.cpp|#include <box2d/box2d.h>|0|'
+  'weapons/Sword.cpp|void Jar() { MatchEvents::WeaponsClashed.AnswerWith(&Jar); }|1|src/weapons/Sword.cpp:2:'
+  'fighters/barre.cpp|void Take() { MatchState::Publish(nullptr); }|1|src/fighters/barre.cpp:2:'
+  'match/MatchReferee.cpp|void Answer() { MatchEvents::WeaponsClashed.AnswerWith(&Jar); }|0|'
 )
 
 for entry in "${cases[@]}"; do

@@ -16,7 +16,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
+#include "fighters/PlayerDirection.h"
 #include "fighters/barre.h"
+#include "match/GameBegin.h"
 #include "state/CustomConstants.h"
 #include "weapons/CollisionWeapon.h"
 
@@ -165,6 +167,36 @@ TEST_F(HeadPush, TwoContactPointsPushTwiceTheSecondTimeWithSeventy) {
     // Two points 0.3 above and below the centre line: their y offsets cancel, x offsets add up.
     EXPECT_NEAR(pushed, 0.1f * (60.0f + 70.0f) * 0.02f, 0.08f);
 }
+
+// A clash jars the human fighter's weapon arm by half the strength of the blow, which is capped
+// at 200, whichever fighter's weapon struck: the weapon reports the clash and the match answers it.
+// A second contact point of the same clash jars again with the strength raised by 30, up to 80.
+struct ClashCase {
+    const char* name;
+    float speed;
+    bool onePoint;
+    float armStun;
+};
+
+class ClashStun : public HitModelTest, public ::testing::WithParamInterface<ClashCase> {};
+
+TEST_P(ClashStun, TheHumanFightersArmIsJarredByHalfTheStrength) {
+    GameBegin* arena = engine::CreateGameObject("Arena")->AddComponent<GameBegin>();
+    engine::GameObject* human = engine::CreateGameObject("Human");
+    Player* fighter = human->AddComponent<Player>();
+    fighter->playerDirection = human->AddComponent<PlayerDirection>();
+    arena->Player1 = fighter;
+    Target("arme");
+    Blade(GetParam().speed, 0.6f, 0.05f, GetParam().onePoint);
+    Steps(4);
+    EXPECT_NEAR(fighter->playerDirection->stunBras, GetParam().armStun, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ClashStun,
+                         ::testing::Values(ClashCase{"OnePointAtThreeUnitsPerSecond", 3.0f, true, 15.0f},
+                                           ClashCase{"OnePointAtTwentyFiveHitsTheCap", 25.0f, true, 100.0f},
+                                           ClashCase{"TwoPointsAtTwentyFiveLastOneRaised", 25.0f, false, 40.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class EnterCounter : public engine::Component {
 public:
