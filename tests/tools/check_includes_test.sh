@@ -16,6 +16,7 @@ cases=(
   'audio/Sound.cpp|#include "services/AdController.h"|1|src/audio/Sound.cpp:2: includes "services/AdController.h", but services stands beside audio'
   'engine/core/Time.cpp|#include "state/CustomConstants.h"|1|src/engine/core/Time.cpp:2: includes "state/CustomConstants.h", but the engine knows nothing of the game'
   'match/GameBegin.cpp|#include <SDL2/SDL.h>|1|src/match/GameBegin.cpp:2:#include <SDL2/SDL.h>'
+  'fighters/skinFlipper.cpp|#include "../match/GameBegin.h"|1|src/fighters/skinFlipper.cpp:2: includes "../match/GameBegin.h", but match is above fighters'
   'match/GameBegin.cpp|#include "fighters/Player.h"|0|'
   'shop/CustomBuyMenu.cpp|#include "match/CustomGameManager.h"|0|'
   'fighters/barre.cpp|// #include "match/GameBegin.h"|0|'
