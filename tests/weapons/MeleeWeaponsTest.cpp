@@ -142,6 +142,35 @@ TEST_F(MeleeWeapons, TheScytheFieldShrinksToNothingIn94StepsWhileTheFighterIsAGh
     EXPECT_EQ(human_->Head->gameObject().layer(), 8);
 }
 
+// The fault this guards: the end of the ghost put every sprite's object on the body layer at full
+// colour, so the fighter's block bubble became a solid, opaque disc that gripped and carried off
+// the other fighter's limbs, and the scythe's field moved onto the body layer.
+TEST_F(MeleeWeapons, TheEndOfTheScytheGhostGivesEveryPartBackItsOwnLayerAndColour) {
+    auto* scythe = Arm<Faux>("templates/weapons/melee/Scythe");
+    ASSERT_TRUE(scythe);
+    engine::Transform* bubbleAt = human_->transform().Find("Shield");
+    ASSERT_TRUE(bubbleAt);
+    engine::GameObject& bubble = bubbleAt->gameObject();
+    auto* bubblePicture = bubble.GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(bubblePicture);
+    const int bubbleLayer = bubble.layer();
+    const float bubbleAlpha = bubblePicture->color.a;
+    ASSERT_LT(bubbleAlpha, 1.0f) << "the bubble is drawn see-through";
+    engine::GameObject* field = scythe->ObjectEnvoi.Get();
+    ASSERT_TRUE(field);
+    const int fieldLayer = field->layer();
+
+    WarmUp(*scythe);
+    ArmAndRelease();
+    ASSERT_EQ(human_->Head->gameObject().layer(), 20);
+    while (scythe->Cooldown > Faux::kGhostEndsAt - 1) Steps(1);
+
+    EXPECT_EQ(human_->Head->gameObject().layer(), 8) << "the body is solid again";
+    EXPECT_EQ(bubble.layer(), bubbleLayer) << "the bubble stops blades, never bodies";
+    EXPECT_FLOAT_EQ(bubblePicture->color.a, bubbleAlpha);
+    EXPECT_EQ(field->layer(), fieldLayer);
+}
+
 TEST_F(MeleeWeapons, TheSawBladeGrowsHalfAgainUntilCooldown135) {
     auto* saw = Arm<SCi>("templates/weapons/melee/Saw");
     ASSERT_TRUE(saw);
