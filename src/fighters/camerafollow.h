@@ -15,11 +15,16 @@ class camerafollow : public engine::Component {
 public:
     const char* TypeName() const override { return "camerafollow"; }
 
+    // The object the camera chases.
     engine::Handle<engine::GameObject> Joueur;
+    // Chase velocity from the last step. Units: world units per second.
     float xpos = 0.0f;
+    // Vertical chase velocity from the last step. Units: world units per second.
     float ypos = 0.0f;
+    // The camera settles this far to the right of Joueur. Units: world units.
     float delay = 0.0f;
 
+    // Gain of the chase: the gap shrinks by this fraction per second. Units: 1/second.
     static inline const Tuned<float> kChaseGain{"fighters", "camerafollow", "chaseGain", 3.0f};
 
     void FixedUpdate() override;

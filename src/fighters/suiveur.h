@@ -15,10 +15,15 @@ class suiveur : public engine::Component {
 public:
     const char* TypeName() const override { return "suiveur"; }
 
+    // The object followed.
     engine::Handle<engine::GameObject> Joueur;
+    // Horizontal follow velocity from the last step. Units: world units per second.
     float xpos = 0.0f;
+    // Vertical follow velocity from the last step. Units: world units per second.
     float ypos = 0.0f;
+    // How far above Joueur the follower settles. Units: world units.
     float delay = 0.0f;
+    // Gain of the follow: velocity per unit of gap. Units: 1/second.
     float speed = 10.0f;
 
     void FixedUpdate() override;
