@@ -39,7 +39,7 @@ public:
 
     // Top steering speed the attackers reach as the run goes on. Units: world units per second.
     static inline const Tuned<float> kMaxSpeed{"fighters", "Ai_HP", "maxSpeed", 7.5f};
-    // How much each new attacker steers faster than the last. Units: world units per second.
+    // Speed an attacker gains each time it comes back, up to kMaxSpeed. Units: world units per second.
     static inline const Tuned<float> kSpeedUp{"fighters", "Ai_HP", "speedUp", 0.5f};
     // Health taken from the human when an attacker touches a body. Units: health-bar fraction (1 = full bar).
     static inline const Tuned<float> kContactDamage{"fighters", "Ai_HP", "contactDamage", 0.3f};

@@ -23,7 +23,7 @@ public:
     std::vector<engine::Handle<engine::HingeJoint2D>> allHinges;
     // Every sprite of the fighter, collected when it wakes.
     std::vector<engine::Handle<engine::SpriteRenderer>> allSprites;
-    // The heartbeat sound that stops when the fighter dies.
+    // A looping sound of the fighter, stopped when it dies; no shipped fighter sets one.
     engine::Handle<engine::AudioSource> SoundBeat;
 
     // Impulse flinging each torn-off part. Units: mass x world units per second.

@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::Rigidbody2D> rb2D;
     // Righting speed for the next step. Units: degrees per second.
     float revSpeed = 50.0f;
-    // Stun from hits: righting is off while it is 1 or more. Units: stun amount, decays each step.
+    // Stun from hits: while 1 or more, no righting and it falls to (stun - 1) / 1.1 each step.
     float stun = 0.0f;
     // Reserved; nothing reads it.
     engine::Handle<engine::Rigidbody2D> rg;  // reserved

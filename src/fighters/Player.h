@@ -36,19 +36,19 @@ public:
 
     // The head: the camera follows it; it is held still until the match starts.
     engine::Handle<engine::Rigidbody2D> Head;
-    // Arm segment the human's weapon is jointed to.
+    // Forearm of the weapon arm, hanging from Arm1; the human's weapon is jointed to it.
     engine::Handle<engine::Rigidbody2D> Hand1;
-    // Second arm segment of the same arm.
+    // Forearm of the other arm, hanging from Arm2.
     engine::Handle<engine::Rigidbody2D> Hand2;
-    // Arm segment of the other arm.
+    // Upper arm of the weapon arm, hinged to Torso1.
     engine::Handle<engine::Rigidbody2D> Arm1;
-    // Second segment of the other arm.
+    // Upper arm of the other arm, hinged to Torso1.
     engine::Handle<engine::Rigidbody2D> Arm2;
     // Foot a foot-worn weapon is jointed to.
     engine::Handle<engine::Rigidbody2D> Foot1;
     // The other foot.
     engine::Handle<engine::Rigidbody2D> Foot2;
-    // Upper torso segment.
+    // Upper torso segment: the head and both arms hang from it.
     engine::Handle<engine::Rigidbody2D> Torso1;
     // Lower torso segment: the fighter's centre for aiming, knock-back and shields.
     engine::Handle<engine::Rigidbody2D> Torso2;

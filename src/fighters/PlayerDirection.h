@@ -39,9 +39,9 @@ public:
     bool PlayerOneOrTwo = false;
     // Set on start: true when the computer steers this fighter.
     bool AI = false;
-    // Added to the raw aim's x each step; drawn by the computer, set on others by weapon powers. Units: aim units.
+    // Added to the raw aim's x before it is made a unit vector; drawn by the computer, set by weapon powers.
     float Devx = 0.0f;
-    // Deviation added to the raw aim's y every step (see Devx). Units: aim units.
+    // Added to the raw aim's y (see Devx).
     float Devy = 0.0f;
     // Not a weapon: the simple computer's pause counter; it ignores the target meanwhile. Units: steps (0.02 s).
     int PowerWeapon = 0;

@@ -36,7 +36,7 @@ public:
     engine::Handle<engine::Camera> cam;
     // Reserved; nothing reads it.
     float TwoPlayerFocusValue = 0.0f;  // reserved
-    // Zoom offset taken off the fighters' spread. Units: world units.
+    // The fighters' spread at which the view keeps its starting size; wider zooms out. Units: world units.
     float zoomAdjuster = 16.9f;
     // cameraSize at start. Units: world units (half the view height).
     float initialCameraSize = 0.0f;

@@ -24,7 +24,7 @@ public:
     // The camera settles this far to the right of Joueur. Units: world units.
     float delay = 0.0f;
 
-    // Gain of the chase: the gap shrinks by this fraction per second. Units: 1/second.
+    // Gain of the chase: velocity per unit of gap. Units: 1/second.
     static inline const Tuned<float> kChaseGain{"fighters", "camerafollow", "chaseGain", 3.0f};
 
     void FixedUpdate() override;
