@@ -23,9 +23,9 @@ public:
     float fireTime = 10.0f;
     // The block template copied at each spawn.
     std::shared_ptr<engine::Template> bloc;
-    // Left end of the spawn box. Units: world units (x).
+    // Left end of the spawn range, in the map's own coordinates. Units: world units (x).
     float MinPosition = 0.0f;
-    // Right end of the spawn box. Units: world units (x).
+    // Right end of the spawn range, in the map's own coordinates. Units: world units (x).
     float MaxPosition = 0.0f;
     // Kept for the map files; nothing reads it.
     int maxEnemies = 3;
@@ -33,9 +33,9 @@ public:
     float xpos = 0.0f;
     // y of the last block placed. Units: world units.
     float ypos = 0.0f;
-    // Lowest spawn height. Units: world units (y).
+    // Lowest spawn height, in the map's own coordinates. Units: world units (y).
     float hauteurObjectmin = 0.0f;
-    // Highest spawn height. Units: world units (y).
+    // Highest spawn height, in the map's own coordinates. Units: world units (y).
     float hauteurObjectmax = 0.0f;
     // Wait before the first block. Units: game seconds.
     float TimeDepartBloc = 5.0f;

@@ -89,7 +89,7 @@ public:
     engine::Handle<engine::UIText> survivalModeTxtSprunki;
 
     // Match display.
-    // The top bar of the menu (coins, level); hidden while a match plays.
+    // The menu's top bar with the level bar and the coin panel; hidden while a match plays.
     engine::Handle<engine::GameObject> header;
     // The in-match pause button.
     engine::Handle<engine::GameObject> pause;

@@ -17,13 +17,13 @@ class GareManager : public engine::Component {
 public:
     const char* TypeName() const override { return "GareManager"; }
 
-    // The train of the upper track.
+    // The first train; AlarmeHaut warns of it.
     engine::Handle<engine::GameObject> Train1;
-    // The train of the lower track.
+    // The second train; AlarmeBas warns of it.
     engine::Handle<engine::GameObject> Train2;
-    // Warning light of Train1's track.
+    // The warning light of Train1 (the upper light).
     engine::Handle<engine::GameObject> AlarmeHaut;
-    // Warning light of Train2's track.
+    // The warning light of Train2 (the lower light).
     engine::Handle<engine::GameObject> AlarmeBas;
 
     // A train within this distance of the arena's centre line turns its light red. Units: world units.
