@@ -39,6 +39,7 @@ public:
 
     // Head-lift speed on the ground (plus puissanceJump) and on a bounce pad.
     static inline const Tuned<float> kGroundLift{"fighters", "Pied", "groundLift", 5.5f};
+    // Head-lift speed on a bounce pad. Units: world units per second.
     static inline const Tuned<float> kBounceLift{"fighters", "Pied", "bounceLift", 25.0f};
     // Steps after touching down during which the foot keeps lifting.
     static inline const Tuned<int> kLiftSteps{"fighters", "Pied", "liftSteps", 101};

@@ -102,7 +102,9 @@ public:
 
     // The charge that fires an ability, in steps of steady aim; and the bar's full marks.
     static inline const Tuned<int> kAbilitySteps{"fighters", "PlayerDirection", "abilitySteps", 45};
+    // Charge steps that fill the bar for a power jump. Units: physics steps (0.02 s).
     static inline const Tuned<float> kJumpBarSteps{"fighters", "PlayerDirection", "jumpBarSteps", 41.0f};
+    // Charge steps that fill the bar for a shield. Units: physics steps (0.02 s).
     static inline const Tuned<float> kShieldBarSteps{"fighters", "PlayerDirection", "shieldBarSteps", 61.0f};
     // Steps after a use before the shield is back at full strength. Units: physics steps (0.02 s).
     static inline const Tuned<int> kShieldRechargeSteps{"fighters", "PlayerDirection", "shieldRechargeSteps", 100};
