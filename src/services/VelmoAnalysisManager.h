@@ -30,7 +30,7 @@ public:
     static constexpr size_t kInterstitialDelay = 3;
     // Remote settings entry: interstitial when leaving a match for the menu.
     static constexpr size_t kInterstitialOnLeaveMatch = 4;
-    // Wait before a failed remote fetch is tried again. Units: real seconds.
+    // Wait before a failed analytics start or remote fetch is tried again. Units: game seconds.
     static constexpr float kRetrySeconds = 10.0f;
 
     // The analytics and remote settings manager of the current run.
