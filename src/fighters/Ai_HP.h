@@ -22,7 +22,7 @@ public:
 
     // The attacker's own steering, a computer PlayerDirection that homes in on the human fighter.
     engine::Handle<PlayerDirection> MouvementAi;
-    // True once the attacker has struck or been struck: it is dead and plays its death.
+    // True once the attacker has struck or been struck: it is then dead and plays its death.
     bool HasTouch = false;
     // The attacker's own body, looked up on start.
     engine::Handle<engine::Rigidbody2D> rb;

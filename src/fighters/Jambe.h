@@ -42,7 +42,7 @@ public:
     int state = 1;
     // Steps since the gait last reset. Units: physics steps (0.02 s).
     int time = 0;
-    // The object carrying the fighter's PlayerDirection.
+    // Despite its name ("arm direction"), the object carrying the fighter's PlayerDirection.
     engine::Handle<engine::GameObject> DirectionBras;
     // The fighter's steering, looked up from DirectionBras on start.
     engine::Handle<PlayerDirection> BrasMove;

@@ -71,7 +71,7 @@ public:
     engine::Handle<engine::SpriteRenderer> AbilityBarre;
     // Despite its name, the charge bar's current level. Units: fraction of a full charge, 0 to 1.
     float lol = 0.0f;
-    // Steps since the shield was last used; the shield is ready again at 100. Units: physics steps (0.02 s).
+    // Not a strength: steps since the shield was last used; full again at 100. Units: physics steps (0.02 s).
     int ShieldIntensity = 40;
     // Where the ability sounds play.
     engine::Handle<engine::AudioSource> source;

@@ -20,11 +20,11 @@ class cameraDualJoystick : public engine::Component {
 public:
     const char* TypeName() const override { return "cameraDualJoystick"; }
 
-    // Horizontal chase velocity from the last update. Units: world units per second.
+    // Not a position: the horizontal chase velocity of the last update. Units: world units per second.
     float xpos = 0.0f;
-    // Vertical chase velocity from the last update. Units: world units per second.
+    // Not a position: the vertical chase velocity of the last update. Units: world units per second.
     float ypos = 0.0f;
-    // Horizontal offset: the camera settles this far right of the first target. Units: world units.
+    // Not a time: the camera settles this far right of the first target. Units: world units.
     float delay = 0.0f;
     // Starting view size, then the last size computed before clamping. Units: world units (half the view height).
     float cameraSize = 20.0f;

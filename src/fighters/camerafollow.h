@@ -17,11 +17,11 @@ public:
 
     // The object the camera chases.
     engine::Handle<engine::GameObject> Joueur;
-    // Chase velocity from the last step. Units: world units per second.
+    // Not a position: the horizontal chase velocity of the last step. Units: world units per second.
     float xpos = 0.0f;
-    // Vertical chase velocity from the last step. Units: world units per second.
+    // Not a position: the vertical chase velocity of the last step. Units: world units per second.
     float ypos = 0.0f;
-    // The camera settles this far to the right of Joueur. Units: world units.
+    // Not a time: the camera settles this far to the right of Joueur. Units: world units.
     float delay = 0.0f;
 
     // Gain of the chase: velocity per unit of gap. Units: 1/second.

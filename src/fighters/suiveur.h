@@ -17,13 +17,13 @@ public:
 
     // The object followed.
     engine::Handle<engine::GameObject> Joueur;
-    // Horizontal follow velocity from the last step. Units: world units per second.
+    // Not a position: the horizontal follow velocity of the last step. Units: world units per second.
     float xpos = 0.0f;
-    // Vertical follow velocity from the last step. Units: world units per second.
+    // Not a position: the vertical follow velocity of the last step. Units: world units per second.
     float ypos = 0.0f;
-    // How far above Joueur the follower settles. Units: world units.
+    // Not a time: how far above Joueur the follower settles. Units: world units.
     float delay = 0.0f;
-    // Gain of the follow: velocity per unit of gap. Units: 1/second.
+    // Not a speed: the gain of the follow, velocity per unit of gap. Units: 1/second.
     float speed = 10.0f;
 
     void FixedUpdate() override;
