@@ -18,7 +18,7 @@ class transitionInScene;
 // how far the load has come as a percentage.
 class LoadingFirst : public engine::Component {
 public:
-    // The text that shows the load's progress as a percentage.
+    // Not a bar: the text that shows the load's progress as a percentage.
     engine::Handle<engine::UIText> loadingBar;
     // The scene loaded: the main scene.
     std::string scene = "Stickman";

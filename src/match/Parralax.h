@@ -27,7 +27,7 @@ public:
     engine::Vec2 ActualCamPos;
     // The camera's position the step before. Units: world units.
     engine::Vec2 PastCamPos;
-    // How far the layer slides per unit the camera moves; negative trails the camera. Units: factor.
+    // Not a speed: how far the layer slides per unit the camera moves; negative trails the camera. Units: factor.
     float Speed = 0.0f;
     // Take Background's start colour on start.
     bool AdaptColor = false;
