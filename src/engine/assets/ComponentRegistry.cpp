@@ -89,6 +89,10 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) const {
 }
 
 void ComponentRegistry::AddEnum(std::type_index type, std::string name, std::vector<std::pair<std::string, int>> values) {
+    if (enums_.count(type)) {
+        Log::Error("enum \"" + name + "\" is registered twice");
+        return;
+    }
     enums_[type] = {std::move(name), std::move(values)};
 }
 
@@ -99,6 +103,10 @@ const std::pair<std::string, std::vector<std::pair<std::string, int>>>* Componen
 }
 
 void ComponentRegistry::AddStruct(std::type_index type, std::string name, std::vector<FieldInfo> fields) {
+    if (structs_.count(type)) {
+        Log::Error("struct \"" + name + "\" is registered twice");
+        return;
+    }
     structs_[type] = {std::move(name), std::move(fields)};
 }
 
