@@ -70,7 +70,6 @@ namespace {
 void RegisterAi_HP(engine::ComponentRegistry& registry) {
     registry.Register<Ai_HP>("Ai_HP", [](auto& f) {
         f.Field("MouvementAi", &Ai_HP::MouvementAi)
-            .Field("HasTouch", &Ai_HP::HasTouch)
             .Field("rb", &Ai_HP::rb)
             .Field("angleRot", &Ai_HP::angleRot)
             .Field("time", &Ai_HP::time)
@@ -92,7 +91,6 @@ void RegisterBarre(engine::ComponentRegistry& registry) {
             .Field("Invincible", &barre::Invincible)
             .Field("HeightBarre", &barre::HeightBarre)
             .Field("STOP", &barre::STOP)
-            .Field("TimeRecord", &barre::TimeRecord)
             .Field("SurvivalModeOff", &barre::SurvivalModeOff)
             .Field("playerOne", &barre::playerOne)
             .Field("TimeDisappeair", &barre::TimeDisappeair)
@@ -123,7 +121,6 @@ void RegisterCameraDualJoystick(engine::ComponentRegistry& registry) {
             .Field("cam", &cameraDualJoystick::cam)
             .Field("TwoPlayerFocusValue", &cameraDualJoystick::TwoPlayerFocusValue)
             .Field("zoomAdjuster", &cameraDualJoystick::zoomAdjuster)
-            .Field("initialCameraSize", &cameraDualJoystick::initialCameraSize)
             .Field("targets", &cameraDualJoystick::targets);
     });
 }
@@ -187,10 +184,8 @@ void RegisterDestroyInTime(engine::ComponentRegistry& registry) {
 }
 
 void RegisterDistanceCorrection(engine::ComponentRegistry& registry) {
-    registry.Register<DistanceCorrection>("DistanceCorrection", [](auto& f) {
-        f.Field("InitPosition", &DistanceCorrection::InitPosition)
-            .Field("InitRotation", &DistanceCorrection::InitRotation);
-    });
+    // Its start pose is taken when it starts; nothing of it is content.
+    registry.Register<DistanceCorrection>("DistanceCorrection");
 }
 
 void RegisterDualJoystickTouchContoller(engine::ComponentRegistry& registry) {
@@ -202,16 +197,13 @@ void RegisterDualJoystickTouchContoller(engine::ComponentRegistry& registry) {
             .Field("leftJoystickHandleImage", &DualJoystickTouchContoller::leftJoystickHandleImage)
             .Field("rightJoystickHandleImage", &DualJoystickTouchContoller::rightJoystickHandleImage)
             .Field("leftJoystick", &DualJoystickTouchContoller::leftJoystick)
-            .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick)
-            .Field("leftSideFingerID", &DualJoystickTouchContoller::leftSideFingerID)
-            .Field("rightSideFingerID", &DualJoystickTouchContoller::rightSideFingerID);
+            .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick);
     });
 }
 
 void RegisterEnemyIndicator(engine::ComponentRegistry& registry) {
     registry.Register<EnemyIndicator>("EnemyIndicator", [](auto& f) {
         f.Field("indicatorTemplate", &EnemyIndicator::indicatorTemplate)
-            .Field("indicatorInstance", &EnemyIndicator::indicatorInstance)
             .Field("mainCamera", &EnemyIndicator::mainCamera)
             .Field("player", &EnemyIndicator::player);
     });
@@ -261,10 +253,7 @@ void RegisterLeftJoystick(engine::ComponentRegistry& registry) {
             .Field("joystickHandleDistance", &LeftJoystick::joystickHandleDistance)
             .Field("bgImage", &LeftJoystick::bgImage)
             .Field("joystickKnobImage", &LeftJoystick::joystickKnobImage)
-            .Field("inputVector", &LeftJoystick::inputVector)
-            .Field("unNormalizedInput", &LeftJoystick::unNormalizedInput)
-            .Field("bgImageStartPosition", &LeftJoystick::bgImageStartPosition)
-            .Field("IsTouching", &LeftJoystick::IsTouching);
+            .Field("bgImageStartPosition", &LeftJoystick::bgImageStartPosition);
     });
 }
 
@@ -276,8 +265,7 @@ void RegisterPied(engine::ComponentRegistry& registry) {
             .Field("haut", &Pied::haut)
             .Field("puissanceJump", &Pied::puissanceJump)
             .Field("IsPlayer", &Pied::IsPlayer)
-            .Field("DirectionJoueur", &Pied::DirectionJoueur)
-            .Field("TimeControll", &Pied::TimeControll);
+            .Field("DirectionJoueur", &Pied::DirectionJoueur);
     });
 }
 
@@ -332,9 +320,7 @@ void RegisterRightJoystick(engine::ComponentRegistry& registry) {
     registry.Register<RightJoystick>("RightJoystick", [](auto& f) {
         f.Field("joystickStaysInFixedPosition", &RightJoystick::joystickStaysInFixedPosition)
             .Field("joystickHandleDistance", &RightJoystick::joystickHandleDistance)
-            .Field("IsTouching", &RightJoystick::IsTouching)
-            .Field("joystickKnobImage", &RightJoystick::joystickKnobImage)
-            .Field("inputVector", &RightJoystick::inputVector);
+            .Field("joystickKnobImage", &RightJoystick::joystickKnobImage);
     });
 }
 
@@ -347,9 +333,7 @@ void RegisterRightJoystickTouchContoller(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSkinFlipper(engine::ComponentRegistry& registry) {
-    registry.Register<skinFlipper>("skinFlipper", [](auto& f) {
-        f.Field("target", &skinFlipper::target).Field("initialScale", &skinFlipper::initialScale);
-    });
+    registry.Register<skinFlipper>("skinFlipper", [](auto& f) { f.Field("target", &skinFlipper::target); });
 }
 
 void RegisterSkinOrientation(engine::ComponentRegistry& registry) {

@@ -127,8 +127,6 @@ void RegisterArc(engine::ComponentRegistry& registry) {
             .Field("BulletSpeed", &Arc::BulletSpeed)
             .Field("Speed", &Arc::Speed)
             .Field("dash", &Arc::dash)
-            .Field("CoolDownShoot", &Arc::CoolDownShoot)
-            .Field("CooldownUlt", &Arc::CooldownUlt)
             .Field("fil", &Arc::fil)
             .Field("AttachFil1", &Arc::AttachFil1)
             .Field("AttachFil2", &Arc::AttachFil2);
@@ -153,11 +151,7 @@ void RegisterArmurerie(engine::ComponentRegistry& registry) {
 
 void RegisterArrow(engine::ComponentRegistry& registry) {
     registry.Register<arrow>("arrow", [](auto& f) {
-        f.Field("rb", &arrow::rb)
-            .Field("angleRot", &arrow::angleRot)
-            .Field("HasTouch", &arrow::HasTouch)
-            .Field("TimeDestroy", &arrow::TimeDestroy)
-            .Field("shootExplosion", &arrow::shootExplosion);
+        f.Field("rb", &arrow::rb).Field("angleRot", &arrow::angleRot).Field("shootExplosion", &arrow::shootExplosion);
     });
 }
 
@@ -181,7 +175,6 @@ void RegisterBaguette(engine::ComponentRegistry& registry) {
 void RegisterBall(engine::ComponentRegistry& registry) {
     registry.Register<ball>("ball", [](auto& f) {
         f.Field("shootExplosion", &ball::shootExplosion)
-            .Field("TimeDestroy", &ball::TimeDestroy)
             .Field("IsViolet", &ball::IsViolet)
             .Field("InstantDestroy", &ball::InstantDestroy);
     });
@@ -190,7 +183,6 @@ void RegisterBall(engine::ComponentRegistry& registry) {
 void RegisterBanana(engine::ComponentRegistry& registry) {
     registry.Register<banana>("banana", [](auto& f) {
         f.Field("Etat", &banana::Etat)
-            .Field("timeDisapear", &banana::timeDisapear)
             .Field("Parentstick", &banana::Parentstick)
             .Field("Corps1", &banana::Corps1)
             .Field("Corps2", &banana::Corps2)
@@ -256,9 +248,6 @@ void RegisterBoomerang(engine::ComponentRegistry& registry) {
             .Field("explosion", &Boomerang::explosion)
             .Field("retrunspeed", &Boomerang::retrunspeed)
             .Field("speed", &Boomerang::speed)
-            .Field("timeToRetakeBoomerang", &Boomerang::timeToRetakeBoomerang)
-            .Field("timeRecoverBoomerang", &Boomerang::timeRecoverBoomerang)
-            .Field("TimeRepear", &Boomerang::TimeRepear)
             .Field("InitialLayer", &Boomerang::InitialLayer)
             .Field("Distance", &Boomerang::Distance)
             .Field("Veloce", &Boomerang::Veloce);
@@ -436,7 +425,6 @@ void RegisterEpeDoublePlayer(engine::ComponentRegistry& registry) {
         DescribeChargeSwordFields<EpeDoublePlayer>(f);
         f.Field("active", &EpeDoublePlayer::active)
             .Field("leftJoystick", &EpeDoublePlayer::leftJoystick)
-            .Field("choctime", &EpeDoublePlayer::choctime)
             .Field("chocpower", &EpeDoublePlayer::chocpower)
             .Field("collision", &EpeDoublePlayer::collision);
     });
@@ -479,8 +467,7 @@ void RegisterGauntlet(engine::ComponentRegistry& registry) {
             .Field("Propulse1", &G::Propulse1)
             .Field("Propulse2", &G::Propulse2)
             .Field("speed", &G::speed)
-            .Field("speedMain", &G::speedMain)
-            .Field("UltTime", &G::UltTime);
+            .Field("speedMain", &G::speedMain);
     });
 }
 
@@ -493,9 +480,7 @@ void RegisterGrappin(engine::ComponentRegistry& registry) {
             .Field("bras", &grappin::bras)
             .Field("shoot", &grappin::shoot)
             .Field("speed", &grappin::speed)
-            .Field("GrabCount", &grappin::GrabCount)
             .Field("isGrab", &grappin::isGrab)
-            .Field("timeGrab", &grappin::timeGrab)
             .Field("Distance", &grappin::Distance);
     });
 }
@@ -508,7 +493,6 @@ void RegisterGuitarre(engine::ComponentRegistry& registry) {
             .Field("UpSouffle", &W::UpSouffle)
             .Field("RandomAttackNote", &W::RandomAttackNote)
             .Field("Laser", &W::Laser)
-            .Field("CountLaserBlock", &W::CountLaserBlock)
             .Field("PowerAbilityATTACK", &W::PowerAbilityATTACK)
             .Field("PowerAbilityMONTE", &W::PowerAbilityMONTE)
             .Field("PowerAbilitySTAGNE", &W::PowerAbilitySTAGNE);
@@ -521,7 +505,6 @@ void RegisterGun(engine::ComponentRegistry& registry) {
         f.Field("SuperBullet1", &Gun::SuperBullet1)
             .Field("SuperBullet2", &Gun::SuperBullet2)
             .Field("Fumer", &Gun::Fumer)
-            .Field("ReloadTime", &Gun::ReloadTime)
             .Field("reloadTimeCheck", &Gun::reloadTimeCheck);
     });
 }
@@ -560,8 +543,6 @@ void RegisterInfinityGauntlet(engine::ComponentRegistry& registry) {
             .Field("Ralentissement", &W::Ralentissement)
             .Field("Rayon", &W::Rayon)
             .Field("MeteorLOL", &W::MeteorLOL)
-            .Field("DirxLol", &W::DirxLol)
-            .Field("DiryLol", &W::DiryLol)
             .Field("ChangePlayer", &W::ChangePlayer)
             .Field("PowerAbilityGlove", &W::PowerAbilityGlove);
     });
@@ -589,7 +570,7 @@ void RegisterIronHand(engine::ComponentRegistry& registry) {
 void RegisterKatana(engine::ComponentRegistry& registry) {
     registry.Register<katana>("katana", [](auto& f) {
         DescribeWeaponFields<katana>(f);
-        f.Field("fire", &katana::fire).Field("FireCooldown", &katana::FireCooldown);
+        f.Field("fire", &katana::fire);
     });
 }
 
@@ -598,9 +579,7 @@ void RegisterKnife(engine::ComponentRegistry& registry) {
         DescribeWeaponFields<Knife>(f);
         f.Field("ImageIsReady", &Knife::ImageIsReady)
             .Field("SliceKnife", &Knife::SliceKnife)
-            .Field("numberOfUlt", &Knife::numberOfUlt)
-            .Field("TraceKnife", &Knife::TraceKnife)
-            .Field("timeSlach", &Knife::timeSlach);
+            .Field("TraceKnife", &Knife::TraceKnife);
     });
 }
 
@@ -699,10 +678,8 @@ void RegisterPortal(engine::ComponentRegistry& registry) {
         f.Field("AutrePortal", &Portal::AutrePortal)
             .Field("ParentStick", &Portal::ParentStick)
             .Field("DistanceToTeleport", &Portal::DistanceToTeleport)
-            .Field("TimeRecup", &Portal::TimeRecup)
             .Field("time", &Portal::time)
             .Field("timeToDesactive", &Portal::timeToDesactive)
-            .Field("TimeUndoRotation", &Portal::TimeUndoRotation)
             .Field("PortalFermer", &Portal::PortalFermer)
             .Field("source", &Portal::source)
             .Field("PowerAbility1", &Portal::PowerAbility1);
@@ -717,7 +694,6 @@ void RegisterPortalGun(engine::ComponentRegistry& registry) {
             .Field("BulletSpeed", &PortalGun::BulletSpeed)
             .Field("Speed", &PortalGun::Speed)
             .Field("speed", &PortalGun::speed)
-            .Field("TimePortal", &PortalGun::TimePortal)
             .Field("PowerAbility1", &PortalGun::PowerAbility1)
             .Field("PowerAbility2", &PortalGun::PowerAbility2);
     });
@@ -741,8 +717,6 @@ void RegisterShuriken(engine::ComponentRegistry& registry) {
         DescribeWeaponFields<Shuriken>(f);
         f.Field("Montagne", &Shuriken::Montagne)
             .Field("PlayerParent", &Shuriken::PlayerParent)
-            .Field("NumberShuriken", &Shuriken::NumberShuriken)
-            .Field("FireCooldown", &Shuriken::FireCooldown)
             .Field("FireCooldownIndic", &Shuriken::FireCooldownIndic)
             .Field("fire", &Shuriken::fire)
             .Field("PowerAbilityUltime", &Shuriken::PowerAbilityUltime);
@@ -857,7 +831,6 @@ void RegisterTrap(engine::ComponentRegistry& registry) {
     registry.Register<Trap>("Trap", [](auto& f) {
         f.Field("piege", &Trap::piege)
             .Field("Etat", &Trap::Etat)
-            .Field("timeDisapear", &Trap::timeDisapear)
             .Field("ColorGrenade", &Trap::ColorGrenade)
             .Field("Explose", &Trap::Explose)
             .Field("source", &Trap::source)
@@ -934,8 +907,7 @@ void RegisterYoyo(engine::ComponentRegistry& registry) {
             .Field("ImageIsReady", &Yoyo::ImageIsReady)
             .Field("trail", &Yoyo::trail)
             .Field("IsBlue", &Yoyo::IsBlue)
-            .Field("speed", &Yoyo::speed)
-            .Field("stopCounter", &Yoyo::stopCounter);
+            .Field("speed", &Yoyo::speed);
     });
 }
 
