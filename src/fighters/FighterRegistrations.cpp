@@ -90,7 +90,6 @@ void RegisterBarre(engine::ComponentRegistry& registry) {
             .Field("HpMemo", &barre::HpMemo)
             .Field("Invincible", &barre::Invincible)
             .Field("HeightBarre", &barre::HeightBarre)
-            .Field("STOP", &barre::STOP)
             .Field("SurvivalModeOff", &barre::SurvivalModeOff)
             .Field("playerOne", &barre::playerOne)
             .Field("TimeDisappeair", &barre::TimeDisappeair)
@@ -104,8 +103,6 @@ void RegisterBouclierAbility(engine::ComponentRegistry& registry) {
             .Field("sizeMax", &BouclierAbility::sizeMax)
             .Field("size", &BouclierAbility::size)
             .Field("growFactor", &BouclierAbility::growFactor)
-            .Field("attackedShield", &BouclierAbility::attackedShield)
-            .Field("reachMaxSize", &BouclierAbility::reachMaxSize)
             .Field("OriginalSize", &BouclierAbility::OriginalSize);
     });
 }
@@ -213,12 +210,10 @@ void RegisterEquilibre(engine::ComponentRegistry& registry) {
     registry.Register<Equilibre>("Equilibre", [](auto& f) {
         f.Field("rb2D", &Equilibre::rb2D)
             .Field("revSpeed", &Equilibre::revSpeed)
-            .Field("stun", &Equilibre::stun)
             .Field("rg", &Equilibre::rg)
             .Field("jump", &Equilibre::jump)
             .Field("Epel", &Equilibre::Epel)
-            .Field("equil", &Equilibre::equil)
-            .Field("rot", &Equilibre::rot);
+            .Field("equil", &Equilibre::equil);
     });
 }
 

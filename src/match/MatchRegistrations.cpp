@@ -197,8 +197,7 @@ void RegisterCustomObjectDropper(engine::ComponentRegistry& registry) {
 
 void RegisterEndgame(engine::ComponentRegistry& registry) {
     registry.Register<endgame>("endgame", [](auto& f) {
-        f.Field("STOP", &endgame::STOP)
-            .Field("timeToReset", &endgame::timeToReset)
+        f.Field("timeToReset", &endgame::timeToReset)
             .Field("doubleObject", &endgame::doubleObject)
             .Field("Bomb", &endgame::Bomb);
     });

@@ -41,7 +41,6 @@ template <class T, class List> void DescribeChargeSwordFields(List& f) {
         .Field("speed2", static_cast<decltype(T::speed2) T::*>(&T::speed2))
         .Field("rbSword", static_cast<decltype(T::rbSword) T::*>(&T::rbSword))
         .Field("Propulsion", static_cast<decltype(T::Propulsion) T::*>(&T::Propulsion))
-        .Field("zeroAtteintGaz", static_cast<decltype(T::zeroAtteintGaz) T::*>(&T::zeroAtteintGaz))
         .Field("Gaz", static_cast<decltype(T::Gaz) T::*>(&T::Gaz))
         .Field("chargeBar", static_cast<decltype(T::chargeBar) T::*>(&T::chargeBar))
         .Field("Base", static_cast<decltype(T::Base) T::*>(&T::Base));

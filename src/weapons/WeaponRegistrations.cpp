@@ -159,8 +159,7 @@ void RegisterBaguette(engine::ComponentRegistry& registry) {
     using W = Baguette;
     registry.Register<W>("Baguette", [](auto& f) {
         DescribeWeaponFields<W>(f);
-        f.Field("StatePower", &W::StatePower)
-            .Field("arrow", &W::arrow)
+        f.Field("arrow", &W::arrow)
             .Field("caisse", &W::caisse)
             .Field("Teleportation", &W::Teleportation)
             .Field("Baguet", &W::Baguet)
@@ -182,8 +181,7 @@ void RegisterBall(engine::ComponentRegistry& registry) {
 
 void RegisterBanana(engine::ComponentRegistry& registry) {
     registry.Register<banana>("banana", [](auto& f) {
-        f.Field("Etat", &banana::Etat)
-            .Field("Parentstick", &banana::Parentstick)
+        f.Field("Parentstick", &banana::Parentstick)
             .Field("Corps1", &banana::Corps1)
             .Field("Corps2", &banana::Corps2)
             .Field("rotationSide", &banana::rotationSide);
@@ -248,9 +246,7 @@ void RegisterBoomerang(engine::ComponentRegistry& registry) {
             .Field("explosion", &Boomerang::explosion)
             .Field("retrunspeed", &Boomerang::retrunspeed)
             .Field("speed", &Boomerang::speed)
-            .Field("InitialLayer", &Boomerang::InitialLayer)
-            .Field("Distance", &Boomerang::Distance)
-            .Field("Veloce", &Boomerang::Veloce);
+            .Field("InitialLayer", &Boomerang::InitialLayer);
     });
 }
 
@@ -259,9 +255,7 @@ void RegisterBoot(engine::ComponentRegistry& registry) {
         DescribeWeaponFields<Boot>(f);
         f.Field("ExplosionYoyo", &Boot::ExplosionYoyo)
             .Field("secondBoot", &Boot::secondBoot)
-            .Field("yoyoPower", &Boot::yoyoPower)
             .Field("trail", &Boot::trail)
-            .Field("GoOn", &Boot::GoOn)
             .Field("IsBlue", &Boot::IsBlue)
             .Field("PowerAbilityExplosion", &Boot::PowerAbilityExplosion);
     });
@@ -271,12 +265,10 @@ void RegisterBouclier(engine::ComponentRegistry& registry) {
     using B = Bouclier;
     registry.Register<B>("Bouclier", [](auto& f) {
         DescribeWeaponFields<B>(f);
-        f.Field("PowerKind", &B::PowerKind)
-            .Field("Bras", &B::Bras)
+        f.Field("Bras", &B::Bras)
             .Field("avantBras", &B::avantBras)
             .Field("Corps", &B::Corps)
             .Field("Shockwave", &B::Shockwave)
-            .Field("yoyoPower", &B::yoyoPower)
             .Field("ImageIsReady", &B::ImageIsReady)
             .Field("IsBlue", &B::IsBlue)
             .Field("PowerAbilityCharge", &B::PowerAbilityCharge)
@@ -356,8 +348,7 @@ void RegisterDisemblr(engine::ComponentRegistry& registry) {
         f.Field("ParentStick", &disemblr::ParentStick)
             .Field("EffetLier", &disemblr::EffetLier)
             .Field("source", &disemblr::source)
-            .Field("PowerAbility", &disemblr::PowerAbility)
-            .Field("Eletric", &disemblr::Eletric);
+            .Field("PowerAbility", &disemblr::PowerAbility);
     });
 }
 
@@ -410,9 +401,7 @@ void RegisterEncre(engine::ComponentRegistry& registry) {
             .Field("Isblue", &Encre::Isblue)
             .Field("angleRot", &Encre::angleRot)
             .Field("CorpsGrab", &Encre::CorpsGrab)
-            .Field("Dist", &Encre::Dist)
             .Field("Dir", &Encre::Dir)
-            .Field("Col", &Encre::Col)
             .Field("source", &Encre::source)
             .Field("PowerAbilityCaisse", &Encre::PowerAbilityCaisse)
             .Field("PowerAbilitySolid", &Encre::PowerAbilitySolid)
@@ -433,7 +422,6 @@ void RegisterEpeDoublePlayer(engine::ComponentRegistry& registry) {
 void RegisterExplosion(engine::ComponentRegistry& registry) {
     registry.Register<explosion>("explosion", [](auto& f) {
         f.Field("collision", &explosion::collision)
-            .Field("STOP", &explosion::STOP)
             .Field("timeToReset", &explosion::timeToReset)
             .Field("taille", &explosion::taille);
     });
@@ -479,9 +467,7 @@ void RegisterGrappin(engine::ComponentRegistry& registry) {
             .Field("filDuGrappin", &grappin::filDuGrappin)
             .Field("bras", &grappin::bras)
             .Field("shoot", &grappin::shoot)
-            .Field("speed", &grappin::speed)
-            .Field("isGrab", &grappin::isGrab)
-            .Field("Distance", &grappin::Distance);
+            .Field("speed", &grappin::speed);
     });
 }
 
@@ -489,8 +475,7 @@ void RegisterGuitarre(engine::ComponentRegistry& registry) {
     using W = Guitarre;
     registry.Register<W>("Guitarre", [](auto& f) {
         DescribeWeaponFields<W>(f);
-        f.Field("StatePower", &W::StatePower)
-            .Field("UpSouffle", &W::UpSouffle)
+        f.Field("UpSouffle", &W::UpSouffle)
             .Field("RandomAttackNote", &W::RandomAttackNote)
             .Field("Laser", &W::Laser)
             .Field("PowerAbilityATTACK", &W::PowerAbilityATTACK)
@@ -515,7 +500,6 @@ void RegisterHache(engine::ComponentRegistry& registry) {
         f.Field("Montagne", &Hache::Montagne)
             .Field("Corps", &Hache::Corps)
             .Field("Bras", &Hache::Bras)
-            .Field("Impact", &Hache::Impact)
             .Field("PowerAbilityImpact", &Hache::PowerAbilityImpact);
     });
 }
@@ -535,15 +519,13 @@ void RegisterInfinityGauntlet(engine::ComponentRegistry& registry) {
     using W = InfinityGauntlet;
     registry.Register<W>("InfinityGauntlet", [](auto& f) {
         DescribeWeaponFields<W>(f);
-        f.Field("StatePower", &W::StatePower)
-            .Field("ImageCrystale", &W::ImageCrystale)
+        f.Field("ImageCrystale", &W::ImageCrystale)
             .Field("ImageReflet", &W::ImageReflet)
             .Field("Protection", &W::Protection)
             .Field("TrouNoir", &W::TrouNoir)
             .Field("Ralentissement", &W::Ralentissement)
             .Field("Rayon", &W::Rayon)
             .Field("MeteorLOL", &W::MeteorLOL)
-            .Field("ChangePlayer", &W::ChangePlayer)
             .Field("PowerAbilityGlove", &W::PowerAbilityGlove);
     });
 }
@@ -552,15 +534,12 @@ void RegisterIronHand(engine::ComponentRegistry& registry) {
     using W = IronHand;
     registry.Register<W>("IronHand", [](auto& f) {
         DescribeWeaponFields<W>(f);
-        f.Field("StatePower", &W::StatePower)
-            .Field("Corps", &W::Corps)
+        f.Field("Corps", &W::Corps)
             .Field("Indic", &W::Indic)
             .Field("Flamme", &W::Flamme)
             .Field("FlammeEffect", &W::FlammeEffect)
             .Field("Propulsion", &W::Propulsion)
             .Field("Laser", &W::Laser)
-            .Field("flametrow", &W::flametrow)
-            .Field("Flight", &W::Flight)
             .Field("PowerAbilityFire", &W::PowerAbilityFire)
             .Field("PowerAbilityFly", &W::PowerAbilityFly)
             .Field("PowerAbilityLaser", &W::PowerAbilityLaser);
@@ -587,12 +566,9 @@ void RegisterLance(engine::ComponentRegistry& registry) {
     registry.Register<Lance>("Lance", [](auto& f) {
         DescribeWeaponFields<Lance>(f);
         f.Field("speed", &Lance::speed)
-            .Field("yoyoPower", &Lance::yoyoPower)
             .Field("ImageIsReady", &Lance::ImageIsReady)
             .Field("JointManche", &Lance::JointManche)
-            .Field("AvantArriere", &Lance::AvantArriere)
             .Field("NewAnchorSpeed", &Lance::NewAnchorSpeed)
-            .Field("avant", &Lance::avant)
             .Field("PowerAbilityThrust", &Lance::PowerAbilityThrust);
     });
 }
@@ -616,14 +592,12 @@ void RegisterLightsab(engine::ComponentRegistry& registry) {
             .Field("saberStat", &L::saberStat)
             .Field("MainSabre", &L::MainSabre)
             .Field("secondaryWeapon", &L::secondaryWeapon)
-            .Field("DoubleActive", &L::DoubleActive)
             .Field("AutreSabre", &L::AutreSabre)
             .Field("doubleSabreApp", &L::doubleSabreApp)
             .Field("forceEclair", &L::forceEclair)
             .Field("forcePunch", &L::forcePunch)
             .Field("forceEclairPower", &L::forceEclairPower)
             .Field("forcePunchPower", &L::forcePunchPower)
-            .Field("powerAcitavtion", &L::powerAcitavtion)
             .Field("power", &L::power)
             .Field("PowerAbilityElectric", &L::PowerAbilityElectric)
             .Field("PowerAbilityForcePunch", &L::PowerAbilityForcePunch);
@@ -651,10 +625,7 @@ void RegisterMontagneApp(engine::ComponentRegistry& registry) {
 void RegisterPinceau(engine::ComponentRegistry& registry) {
     registry.Register<Pinceau>("Pinceau", [](auto& f) {
         DescribeWeaponFields<Pinceau>(f);
-        f.Field("Encre", &Pinceau::Encre)
-            .Field("ImageIsReady", &Pinceau::ImageIsReady)
-            .Field("speed", &Pinceau::speed)
-            .Field("yoyoPower", &Pinceau::yoyoPower);
+        f.Field("Encre", &Pinceau::Encre).Field("ImageIsReady", &Pinceau::ImageIsReady).Field("speed", &Pinceau::speed);
     });
 }
 
@@ -662,8 +633,7 @@ void RegisterPioche(engine::ComponentRegistry& registry) {
     using W = Pioche;
     registry.Register<W>("Pioche", [](auto& f) {
         DescribeWeaponFields<W>(f);
-        f.Field("StatePower", &W::StatePower)
-            .Field("Logo", &W::Logo)
+        f.Field("Logo", &W::Logo)
             .Field("TntLogo", &W::TntLogo)
             .Field("RockLogo", &W::RockLogo)
             .Field("PistonLogo", &W::PistonLogo)
@@ -750,7 +720,6 @@ void RegisterSkinad(engine::ComponentRegistry& registry) {
             .Field("CoupStickman1", &S::CoupStickman1)
             .Field("CoupStickman2", &S::CoupStickman2)
             .Field("CoupStickman3", &S::CoupStickman3)
-            .Field("randomFrappe", &S::randomFrappe)
             .Field("BonusScore", &S::BonusScore)
             .Field("changeColor", &S::changeColor);
     });
@@ -830,7 +799,6 @@ void RegisterTimeToLive(engine::ComponentRegistry& registry) {
 void RegisterTrap(engine::ComponentRegistry& registry) {
     registry.Register<Trap>("Trap", [](auto& f) {
         f.Field("piege", &Trap::piege)
-            .Field("Etat", &Trap::Etat)
             .Field("ColorGrenade", &Trap::ColorGrenade)
             .Field("Explose", &Trap::Explose)
             .Field("source", &Trap::source)
@@ -903,7 +871,6 @@ void RegisterYoyo(engine::ComponentRegistry& registry) {
             .Field("Bras", &Yoyo::Bras)
             .Field("ExplosionYoyo", &Yoyo::ExplosionYoyo)
             .Field("ExplosionYoyoCollider", &Yoyo::ExplosionYoyoCollider)
-            .Field("yoyoPower", &Yoyo::yoyoPower)
             .Field("ImageIsReady", &Yoyo::ImageIsReady)
             .Field("trail", &Yoyo::trail)
             .Field("IsBlue", &Yoyo::IsBlue)
