@@ -156,11 +156,8 @@ void RegisterCustomExpressionPlayer(engine::ComponentRegistry& registry) {
 }
 
 void RegisterCustomPlayerDeathEffect(engine::ComponentRegistry& registry) {
-    registry.Register<CustomPlayerDeathEffect>("CustomPlayerDeathEffect", [](auto& f) {
-        f.Field("allHinges", &CustomPlayerDeathEffect::allHinges)
-            .Field("allSprites", &CustomPlayerDeathEffect::allSprites)
-            .Field("SoundBeat", &CustomPlayerDeathEffect::SoundBeat);
-    });
+    registry.Register<CustomPlayerDeathEffect>(
+        "CustomPlayerDeathEffect", [](auto& f) { f.Field("SoundBeat", &CustomPlayerDeathEffect::SoundBeat); });
 }
 
 void RegisterCustomRagdollState(engine::ComponentRegistry& registry) {
