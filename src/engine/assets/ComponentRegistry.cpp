@@ -73,6 +73,11 @@ void ComponentRegistry::Add(ComponentTypeInfo info) {
         Log::Error("component type \"" + info.name + "\" is registered twice");
         return;
     }
+    // One class under two names would leave every lookup by class with the later name.
+    if (auto same = names_.find(info.type); same != names_.end()) {
+        Log::Error("component type \"" + info.name + "\" is the class already registered as \"" + same->second + "\"");
+        return;
+    }
     names_[info.type] = info.name;
     std::string name = info.name;
     types_.emplace(std::move(name), std::move(info));
