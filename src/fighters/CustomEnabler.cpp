@@ -1,16 +1,9 @@
 #include "fighters/CustomEnabler.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "presentation/BaseTween.h"
 #include "state/MatchState.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CustomEnabler> kCustomEnabler(
-    "CustomEnabler", [](auto& f) { f.Field("animator", &CustomEnabler::animator); });
-
-}  // namespace
 
 void CustomEnabler::Update() {
     if (!MatchState::Current().Started()) return;

@@ -1,6 +1,5 @@
 #include "fighters/barre.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,20 +13,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<barre> kBarre("barre", [](auto& f) {
-    f.Field("Hp", &barre::Hp)
-        .Field("RedBar", &barre::RedBar)
-        .Field("HpMemo", &barre::HpMemo)
-        .Field("Invincible", &barre::Invincible)
-        .Field("HeightBarre", &barre::HeightBarre)
-        .Field("STOP", &barre::STOP)
-        .Field("TimeRecord", &barre::TimeRecord)
-        .Field("SurvivalModeOff", &barre::SurvivalModeOff)
-        .Field("playerOne", &barre::playerOne)
-        .Field("TimeDisappeair", &barre::TimeDisappeair)
-        .Field("player", &barre::player);
-});
 
 bool MatchIsOver() { return MatchState::Current().Over(); }
 

@@ -21,7 +21,12 @@ namespace {
 
 const MatchReferee kReferee;
 
-const bool kRefereeInstalled = [] {
+CustomGameManager* Manager() { return CustomGameManager::Existing(); }
+GameBegin* Arena() { return GameBegin::instance.Get(); }
+
+}  // namespace
+
+void MatchReferee::Install() {
     MatchState::Publish(&kReferee);
     MatchEvents::OpponentDefeated.AnswerWith(&MatchReferee::OnOpponentDefeated);
     MatchEvents::MatchDecided.AnswerWith(&MatchReferee::OnMatchDecided);
@@ -29,13 +34,7 @@ const bool kRefereeInstalled = [] {
     MatchEvents::AimStickPressed.AnswerWith(&MatchReferee::OnAimStickPressed);
     MatchEvents::WeaponsClashed.AnswerWith(&MatchReferee::OnWeaponsClashed);
     MatchEvents::DuelStrike.AnswerWith(&MatchReferee::OnDuelStrike);
-    return true;
-}();
-
-CustomGameManager* Manager() { return CustomGameManager::Existing(); }
-GameBegin* Arena() { return GameBegin::instance.Get(); }
-
-}  // namespace
+}
 
 bool MatchReferee::ManagerExists() const { return Manager() != nullptr; }
 

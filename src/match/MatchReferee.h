@@ -6,9 +6,13 @@ namespace Tumblekin {
 
 // The match's side of its boundary with fighters and weapons: the match state they read, taken
 // live from the game manager and the arena, and what the match does on each event they raise.
-// One referee is published when the program starts; fighters and weapons never see this class.
+// Fighters and weapons never see this class.
 class MatchReferee final : public MatchState {
 public:
+    // Publishes the referee's match state and makes it answer every match event; the match
+    // folder's start-up does it once, before any scene is loaded.
+    static void Install();
+
     bool ManagerExists() const override;
     bool Started() const override;
     bool Over() const override;
