@@ -30,6 +30,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Larger for objects made later: Runtime::Objects() lists them in this order.
+    long creationOrder() const { return sequence_; }
     void SetActive(bool active);
 
     bool CompareTag(std::string_view other) const { return tag == other; }
