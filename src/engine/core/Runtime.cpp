@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -269,11 +268,6 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
     for (GameObject* o : subtree)
         for (auto& c : o->components_) c->OnHierarchyActiveChanged(false);
 
-    std::unordered_set<const void*> doomed;
-    // A scene unload dooms thousands of objects and their components: one allocation, no rehashing.
-    size_t doomedCount = 0;
-    for (GameObject* o : subtree) doomedCount += 1 + o->components_.size();
-    doomed.reserve(doomedCount);
     for (GameObject* root : roots) {
         if (!root) continue;
         if (Transform* parent = root->transform_->parent_) {
@@ -285,16 +279,17 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         }
     }
     for (GameObject* o : subtree) {
-        doomed.insert(o);
+        // A scene unload dooms thousands of objects: a mark on each is cheaper to ask than a set.
+        o->doomed_ = true;
         for (auto& c : o->components_) {
             c->ClearToken();
             Unlist(c.get());
-            doomed.insert(c.get());
         }
         o->ClearToken();
     }
-    auto isDoomed = [&doomed](const void* p) { return p && doomed.count(p) > 0; };
-    std::replace_if(pendingStart_.begin(), pendingStart_.end(), isDoomed, static_cast<Component*>(nullptr));
+    auto isDoomed = [](const GameObject* o) { return o && o->doomed_; };
+    std::replace_if(pendingStart_.begin(), pendingStart_.end(),
+                    [](const Component* c) { return c && c->gameObject_->doomed_; }, static_cast<Component*>(nullptr));
     objectList_.erase(std::remove_if(objectList_.begin(), objectList_.end(), isDoomed), objectList_.end());
     roots_.erase(std::remove_if(roots_.begin(), roots_.end(), isDoomed), roots_.end());
     // Free the objects themselves, children before parents do not matter: links are gone.

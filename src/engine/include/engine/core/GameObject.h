@@ -95,6 +95,7 @@ private:
     long sequence_ = 0;  // creation order, for the runtime's list of roots
     int transformListeners_ = 0;  // components other than the transform that hear it move
     bool constructing_ = false;  // being built by the loader; hooks wait
+    bool doomed_ = false;        // in a tree the runtime is freeing now
 };
 
 }  // namespace engine
