@@ -11,7 +11,9 @@ namespace Tumblekin {
 // pass-through layer, which touches no fighter. The bow, the scythe and the shuriken use it.
 class GhostMode {
 public:
+    // The layer that touches no fighter.
     static constexpr int kPassThroughLayer = 20;
+    // How see-through a ghost is (sprite alpha).
     static inline const Tuned<float> kGhostAlpha{"weapons", "GhostMode", "ghostAlpha", 0.35f};
 
     // Every sprite below `fighter`: alpha and layer 20. `skipWeapons` leaves objects tagged "arme".
