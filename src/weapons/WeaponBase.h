@@ -49,7 +49,7 @@ public:
     int timeFirsAtt = 0;
     // Steps until the special may be armed again, counting down; ready at 0 or below. Units: physics steps (0.02 s).
     int Cooldown = 0;
-    // The special is armed: the stick was pushed out past 0.2 while the weapon was ready.
+    // The special is armed: the stick was pushed out (any deflection) while the weapon was ready.
     bool PowerhitReady = false;
     // The stick came back to the centre with the finger up after arming: fire the special this step.
     bool directionChosen = false;
@@ -70,7 +70,7 @@ public:
 
     // No special can be armed in a weapon's first 100 steps.
     static inline const Tuned<int> kWarmUpSteps{"weapons", "WeaponBase", "warmUpSteps", 100};
-    // A stick deflection past this arms the special. Units: fraction of the aim (0 to 1).
+    // Arming needs an aim longer than this; the aim is normalised first, so any deflection arms.
     static inline const Tuned<float> kArmThreshold{"weapons", "WeaponBase", "armThreshold", 0.2f};
     // A computer fighter's aim is its steering direction times this (the stick's full reach).
     static inline const Tuned<float> kComputerAimScale{"weapons", "WeaponBase", "computerAimScale", 0.25f};
