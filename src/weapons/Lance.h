@@ -15,7 +15,7 @@ class Lance : public WeaponBase {
 public:
     const char* TypeName() const override { return "Lance"; }
 
-    // Strength of the arm force and of the thrusts (in place of maniment). Units: force.
+    // Strength of the arm force and of the thrusts (in place of maniment), times the step length. Units: force/s.
     float speed = 100.0f;
     // Set to 30 at a release and counted down; nothing on the lance reads it. Units: physics steps.
     int yoyoPower = 0;

@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::Rigidbody2D> AutreBras;
     // The fighter's lower torso (Torso2), taken at start; nothing on the spear pushes it yet.
     engine::Handle<engine::Rigidbody2D> Corps;
-    // Strength of the pull on the back hand: previous aim × -ReculLance × step length. Units: force.
+    // Strength of the pull on the back hand: previous aim × -ReculLance × step length. Units: force per second.
     float ReculLance = 60.0f;
 
     // Steps after a throw before the next may be armed. Units: physics steps.

@@ -19,7 +19,7 @@ public:
     engine::Handle<engine::GameObject> Encre;
     // The ready indicator sprite (white after a release).
     engine::Handle<engine::SpriteRenderer> ImageIsReady;
-    // Strength of the arm force (the brush uses it in place of maniment). Units: force.
+    // Strength of the arm force (in place of maniment), times the step length. Units: force per second.
     float speed = 600.0f;
     // Set to 30 at a release and counted down; nothing on the brush reads it (kept from the yoyo). Units: steps.
     int yoyoPower = 0;

@@ -55,7 +55,7 @@ public:
     bool directionChosen = false;
     // Misleading name: a copy of the stick's IsTouching (true while the finger is on it), not "at zero".
     bool JoystickOnZero = false;
-    // Strength of the arm force; each step the driven body gets aim × maniment × step length. Units: force.
+    // Strength of the arm force: each step the driven body gets aim × maniment × 0.02. Units: force per second.
     float maniment = 100.0f;
     // The weapon's own body, the one the arm force drives unless the weapon drives a hand instead.
     engine::Handle<engine::Rigidbody2D> rb;

@@ -32,7 +32,7 @@ public:
     engine::Handle<engine::TrailRenderer> trail;
     // Colour scheme of the trail and indicator: true blue, false yellow/orange.
     bool IsBlue = true;
-    // Strength of the arm force (aim × speed × 1.2 × step length) once the yoyo is free. Units: force.
+    // Strength of the arm force (aim × speed × 1.2 × step length) once the yoyo is free. Units: force per second.
     float speed = 600.0f;
     // Steps of braking left after the yoyo struck a weapon (3); its speed is divided by 1.4 each step.
     int stopCounter = 0;
