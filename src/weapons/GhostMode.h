@@ -36,11 +36,15 @@ public:
 
 private:
     struct FadedSprite {
+        // A sprite the ghost faded.
         engine::Handle<engine::SpriteRenderer> sprite;
+        // Its alpha before the ghost, given back on leaving (0 to 1).
         float alpha;
     };
     struct MovedObject {
+        // An object the ghost moved to the pass-through layer.
         engine::Handle<engine::GameObject> object;
+        // Its layer before the ghost, given back on leaving.
         int layer;
     };
     bool ghost_ = false;

@@ -25,13 +25,13 @@ public:
     engine::Handle<CollisionWeapon> saberStat;
     // This is the main saber, the one that switches forms and draws force powers (the second blade is not).
     bool MainSabre = true;
-    // The hinge of the second blade, jointed to Hand2 at start when present.
+    // The hinge of the second saber, jointed to Hand2 at start when present.
     engine::Handle<engine::HingeJoint2D> secondaryWeapon;
     // The long double blade is out; it then spins with the previous aim (15 × step length).
     bool DoubleActive = false;
-    // The single blade shown in the single form ("the other saber").
+    // The second saber, drawn in the other hand in the single form, put away in the double ("the other saber").
     engine::Handle<engine::GameObject> AutreSabre;
-    // The double blade shown in the double form.
+    // The look of the long double blade, shown in the double form ("app": it appears).
     engine::Handle<engine::GameObject> doubleSabreApp;
     engine::Handle<engine::GameObject> forceEclair;       // lightning armed, shown on the saber
     engine::Handle<engine::GameObject> forcePunch;        // push armed, shown on the saber
