@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::GameObject> PlayerParent;
     // Misleading name ("forearm"): the fighter's Arm2, pulled back while the bow is drawn.
     engine::Handle<engine::Rigidbody2D> AvantBras;
-    // Misleading name ("arm"): the drawing hand, the fighter's Hand2; the string's middle follows it.
+    // The drawing forearm, the fighter's Hand2 ("bras": arm); the string's middle follows it.
     engine::Handle<engine::Rigidbody2D> Bras;
     // The fighter's upper torso (Torso1), which the ghost dash pushes along the last aim.
     engine::Handle<engine::Rigidbody2D> Corps;

@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::HingeJoint2D> BoomGrab;
     // The boomerang's own hit model, whose damage and clash push change while it flies.
     engine::Handle<CollisionWeapon> BoomStat;
-    // Misleading name ("arm"): the catching hand, the fighter's Hand1, set at start.
+    // The catching forearm, the fighter's Hand1 ("bras": arm), set at start.
     engine::Handle<engine::Rigidbody2D> bras;
     // The blast shown where the flying boomerang strikes.
     engine::Handle<engine::GameObject> explosion;

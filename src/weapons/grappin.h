@@ -20,7 +20,7 @@ public:
     engine::Handle<engine::GameObject> GrabShoot;   // the hook in flight
     // The rope line, from the hook (point 0) to the hand (point 1); hidden while stowed.
     engine::Handle<engine::LineRenderer> filDuGrappin;
-    // Misleading name ("arm"): the hand the rope runs to, the fighter's Hand1, set at start.
+    // The forearm the rope runs to, the fighter's Hand1 ("bras": arm), set at start.
     engine::Handle<engine::Rigidbody2D> bras;
     // Launch strength of the hook: impulse of last aim × shoot × 1.2. Units: impulse.
     float shoot = 20.0f;
