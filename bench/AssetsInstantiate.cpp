@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameBenchMain.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -108,4 +109,4 @@ BENCHMARK(BM_InstantiateFortyObjectTemplate)->Unit(benchmark::kMicrosecond)->Rep
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameBenchMain.h"
 #include "GameProcess.h"
 #include "app/App.h"
 #include "app/AutoplayDriver.h"
@@ -125,4 +126,4 @@ BENCHMARK(BM_FirstStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // with empty hooks. Goal: at most 50 µs per step.
 #include <benchmark/benchmark.h>
 
+#include "GameBenchMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -33,4 +34,4 @@ BENCHMARK(BM_FixedStepTwoThousandComponents)->Unit(benchmark::kMicrosecond)->Rep
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "GameBenchMain.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneFiles.h"
@@ -113,4 +114,4 @@ BENCHMARK(DuelMatch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTim
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

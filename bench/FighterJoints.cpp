@@ -24,6 +24,8 @@
 #include "app/App.h"
 #include "app/AutoplayBot.h"
 #include "app/AutoplayDriver.h"
+#include "app/GameRegistrations.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -254,6 +256,7 @@ int main(int argc, char** argv) {
     }
     int count = static_cast<int>(rest.size());
     engine::Log::SetQuiet(true);
+    Tumblekin::RegisterGameContent(engine::ComponentRegistry::Get());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

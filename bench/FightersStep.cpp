@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "GameBenchMain.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneFiles.h"
@@ -79,4 +80,4 @@ BENCHMARK(FightersStep)->Name("FightersStepCounted")->Args({4, 0})->Iterations(1
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

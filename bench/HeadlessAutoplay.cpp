@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameBenchMain.h"
 #include "GameProcess.h"
 #include "engine/storage/SettingsStore.h"
 #include "state/StoreKeys.h"
@@ -91,4 +92,4 @@ BENCHMARK_CAPTURE(HeadlessAutoplay, SurvivalMode, std::string("SurvivalMode"))
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

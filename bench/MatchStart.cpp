@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameBenchMain.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -70,4 +71,4 @@ BENCHMARK(BM_FourPlayerMatchStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameBenchMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -205,4 +206,4 @@ void BM_RawBox2D(benchmark::State& state) {
 BENCHMARK(BM_OurLayer)->Iterations(kSteps)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2D)->Iterations(kSteps)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // Goal: at most 1 ms per frame. Run with --benchmark_repetitions to see the median.
 #include <benchmark/benchmark.h>
 
+#include "GameBenchMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -101,4 +102,4 @@ BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Repor
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

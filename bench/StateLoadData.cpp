@@ -1,5 +1,6 @@
 // How long the game state takes to come back from the settings store at every match start, and
 // what one frame's save costs. Goal: LoadData well under 1 ms.
+#include "GameBenchMain.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "state/CustomConstants.h"
@@ -94,4 +95,4 @@ BENCHMARK(BM_OpenFullStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TUMBLEKIN_GAME_BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "audio/AudioPlayer.h"
 
 #include "audio/GlobalAudioPlayer.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,10 +10,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<AudioPlayer> kAudioPlayer("AudioPlayer", [](auto& f) {
-    f.Field("AudioList", &AudioPlayer::AudioList).Field("source", &AudioPlayer::source);
-});
 
 // Positional effects fade over a few world units, as the fighters stand that far apart.
 constexpr float kPositionalMinDistance = 4.0f;

@@ -1,7 +1,5 @@
 #include "audio/MusicManager.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -9,18 +7,6 @@
 #include "state/CustomConstants.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<MusicManager> kMusicManager("MusicManager", [](auto& f) {
-    f.Field("clip1", &MusicManager::clip1).Field("clip2", &MusicManager::clip2);
-});
-
-const bool kMusicManagerActions = [] {
-    engine::UIActions::Register<MusicManager>("PlayMusic", &MusicManager::PlayMusic);
-    return true;
-}();
-
-}  // namespace
 
 void MusicManager::Start() {
     if (isDuplicate()) return;

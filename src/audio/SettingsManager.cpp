@@ -5,10 +5,8 @@
 #include "audio/AudioPlayer.h"
 #include "audio/GlobalAudioPlayer.h"
 #include "audio/MusicManager.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "presentation/TransitionMove.h"
@@ -18,31 +16,7 @@
 namespace Tumblekin {
 namespace {
 
-const engine::ComponentRegistration<SettingsManager> kSettingsManager("SettingsManager", [](auto& f) {
-    f.Field("soundTxt", &SettingsManager::soundTxt)
-        .Field("musicTxt", &SettingsManager::musicTxt)
-        .Field("vibrationTxt", &SettingsManager::vibrationTxt)
-        .Field("moveTransition", &SettingsManager::moveTransition)
-        .Field("scaleTransition", &SettingsManager::scaleTransition)
-        .Field("audioSource", &SettingsManager::audioSource)
-        .Field("musicSource", &SettingsManager::musicSource)
-        .Field("closeBtn", &SettingsManager::closeBtn)
-        .Field("privacyPolicyUrl", &SettingsManager::privacyPolicyUrl)
-        .Field("switchOnColor", &SettingsManager::switchOnColor)
-        .Field("switchOffColor", &SettingsManager::switchOffColor);
-});
-
 constexpr const char* kClick = "UIClick";
-
-const bool kSettingsManagerActions = [] {
-    engine::UIActions::Register<SettingsManager>("onClickSoundBtn", &SettingsManager::onClickSoundBtn);
-    engine::UIActions::Register<SettingsManager>("onClickMusicBtn", &SettingsManager::onClickMusicBtn);
-    engine::UIActions::Register<SettingsManager>("onClickVibrationBtn", &SettingsManager::onClickVibrationBtn);
-    engine::UIActions::Register<SettingsManager>("OnClickPrivacyPolicy", &SettingsManager::OnClickPrivacyPolicy);
-    engine::UIActions::Register<SettingsManager>("OnClickCloseMenu", &SettingsManager::OnClickCloseMenu);
-    engine::UIActions::Register<SettingsManager>("Assign", &SettingsManager::Assign);
-    return true;
-}();
 
 }  // namespace
 

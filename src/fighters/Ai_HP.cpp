@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,17 +15,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Ai_HP> kAiHP("Ai_HP", [](auto& f) {
-    f.Field("MouvementAi", &Ai_HP::MouvementAi)
-        .Field("HasTouch", &Ai_HP::HasTouch)
-        .Field("rb", &Ai_HP::rb)
-        .Field("angleRot", &Ai_HP::angleRot)
-        .Field("time", &Ai_HP::time)
-        .Field("yeuxNormal", &Ai_HP::yeuxNormal)
-        .Field("yeuxMort", &Ai_HP::yeuxMort)
-        .Field("JoueurVIe", &Ai_HP::JoueurVIe);
-});
 
 const LayerByName& kSide1BodyLayer = LayerByName::kSideOneBody;
 

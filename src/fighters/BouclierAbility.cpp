@@ -1,25 +1,11 @@
 #include "fighters/BouclierAbility.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "fighters/ContactObject.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<BouclierAbility> kBouclierAbility("BouclierAbility", [](auto& f) {
-    f.Field("sizeBase", &BouclierAbility::sizeBase)
-        .Field("sizeMax", &BouclierAbility::sizeMax)
-        .Field("size", &BouclierAbility::size)
-        .Field("growFactor", &BouclierAbility::growFactor)
-        .Field("attackedShield", &BouclierAbility::attackedShield)
-        .Field("reachMaxSize", &BouclierAbility::reachMaxSize)
-        .Field("OriginalSize", &BouclierAbility::OriginalSize);
-});
-
-}  // namespace
 
 // The base size is taken before the first switch-on, so the first bubble grows from it too.
 void BouclierAbility::Awake() {

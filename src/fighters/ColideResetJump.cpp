@@ -1,6 +1,5 @@
 #include "fighters/ColideResetJump.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -8,10 +7,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<ColideResetJump> kColideResetJump("ColideResetJump", [](auto& f) {
-    f.Field("mutation", &ColideResetJump::mutation).Field("Stickman", &ColideResetJump::Stickman);
-});
 
 constexpr int kSide1WeaponLayer = 9;
 const LayerByName& kSide2BodyLayer = LayerByName::kSideTwoBody;

@@ -1,15 +1,8 @@
 #include "fighters/CopieSprite.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CopieSprite> kCopieSprite(
-    "CopieSprite", [](auto& f) { f.Field("SpriteCopie", &CopieSprite::SpriteCopie); });
-
-}  // namespace
 
 void CopieSprite::Update() {
     auto* own = GetComponent<engine::SpriteRenderer>();

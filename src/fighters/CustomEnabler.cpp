@@ -1,16 +1,9 @@
 #include "fighters/CustomEnabler.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "match/CustomGameManager.h"
 #include "presentation/BaseTween.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CustomEnabler> kCustomEnabler(
-    "CustomEnabler", [](auto& f) { f.Field("animator", &CustomEnabler::animator); });
-
-}  // namespace
 
 void CustomEnabler::Update() {
     CustomGameManager* manager = CustomGameManager::Existing();

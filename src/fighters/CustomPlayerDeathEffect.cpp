@@ -1,7 +1,6 @@
 #include "fighters/CustomPlayerDeathEffect.h"
 
 #include "audio/GlobalAudioPlayer.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -10,16 +9,6 @@
 #include "match/CustomGameManager.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CustomPlayerDeathEffect> kCustomPlayerDeathEffect(
-    "CustomPlayerDeathEffect", [](auto& f) {
-        f.Field("allHinges", &CustomPlayerDeathEffect::allHinges)
-            .Field("allSprites", &CustomPlayerDeathEffect::allSprites)
-            .Field("SoundBeat", &CustomPlayerDeathEffect::SoundBeat);
-    });
-
-}  // namespace
 
 void CustomPlayerDeathEffect::Awake() {
     allHinges.clear();

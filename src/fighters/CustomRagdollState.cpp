@@ -3,30 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "fighters/FighterRegistration.h"
 #include "fighters/Player.h"
 #include "fighters/barre.h"
 
 namespace Tumblekin {
-namespace {
-
-const bool kFaceTypesRegistered = [] {
-    engine::RegisterEnum<EmotionalState>(
-        "EmotionalState", {{"Neutral", 0}, {"Win", 1}, {"Lose", 2}, {"LowHealth", 3}, {"Damage", 4}});
-    engine::RegisterStruct<CustomRagdollState::Expressions>("Expressions", [](auto& f) {
-        f.Field("state", &CustomRagdollState::Expressions::state)
-            .Field("expressions", &CustomRagdollState::Expressions::expressions);
-    });
-    return true;
-}();
-
-const engine::ComponentRegistration<CustomRagdollState> kCustomRagdollState(
-    "CustomRagdollState", [](auto& f) { DescribeRagdollStateFields<CustomRagdollState>(f); });
-
-}  // namespace
 
 void CustomRagdollState::Start() {
     ChangeCurrentState(EmotionalState::Neutral);

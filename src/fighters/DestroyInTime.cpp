@@ -1,16 +1,8 @@
 #include "fighters/DestroyInTime.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<DestroyInTime> kDestroyInTime("DestroyInTime", [](auto& f) {
-    f.Field("time", &DestroyInTime::time).Field("timeToDesactive", &DestroyInTime::timeToDesactive);
-});
-
-}  // namespace
 
 void DestroyInTime::OnEnable() { time = 0; }
 

@@ -1,16 +1,8 @@
 #include "fighters/DistanceCorrection.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<DistanceCorrection> kDistanceCorrection("DistanceCorrection", [](auto& f) {
-    f.Field("InitPosition", &DistanceCorrection::InitPosition).Field("InitRotation", &DistanceCorrection::InitRotation);
-});
-
-}  // namespace
 
 void DistanceCorrection::OnEnable() {
     InitPosition = transform().position().xy();

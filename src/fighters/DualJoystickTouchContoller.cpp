@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -16,20 +15,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<DualJoystickTouchContoller> kDualJoystickTouchContoller(
-    "DualJoystickTouchContoller", [](auto& f) {
-        f.Field("leftJoystickBackgroundImage", &DualJoystickTouchContoller::leftJoystickBackgroundImage)
-            .Field("rightJoystickBackgroundImage", &DualJoystickTouchContoller::rightJoystickBackgroundImage)
-            .Field("leftJoystickAlwaysVisible", &DualJoystickTouchContoller::leftJoystickAlwaysVisible)
-            .Field("rightJoystickAlwaysVisible", &DualJoystickTouchContoller::rightJoystickAlwaysVisible)
-            .Field("leftJoystickHandleImage", &DualJoystickTouchContoller::leftJoystickHandleImage)
-            .Field("rightJoystickHandleImage", &DualJoystickTouchContoller::rightJoystickHandleImage)
-            .Field("leftJoystick", &DualJoystickTouchContoller::leftJoystick)
-            .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick)
-            .Field("leftSideFingerID", &DualJoystickTouchContoller::leftSideFingerID)
-            .Field("rightSideFingerID", &DualJoystickTouchContoller::rightSideFingerID);
-    });
 
 engine::UIImage* FirstChildImage(engine::UIImage* background) {
     if (!background || background->transform().childCount() == 0) return nullptr;

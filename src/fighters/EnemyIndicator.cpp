@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Runtime.h"
@@ -17,13 +16,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<EnemyIndicator> kEnemyIndicator("EnemyIndicator", [](auto& f) {
-    f.Field("indicatorTemplate", &EnemyIndicator::indicatorTemplate)
-        .Field("indicatorInstance", &EnemyIndicator::indicatorInstance)
-        .Field("mainCamera", &EnemyIndicator::mainCamera)
-        .Field("player", &EnemyIndicator::player);
-});
 
 float Half(float pixels) { return static_cast<float>(static_cast<int>(pixels) / 2); }
 

@@ -2,25 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Equilibre> kEquilibre("Equilibre", [](auto& f) {
-    f.Field("rb2D", &Equilibre::rb2D)
-        .Field("revSpeed", &Equilibre::revSpeed)
-        .Field("stun", &Equilibre::stun)
-        .Field("rg", &Equilibre::rg)
-        .Field("jump", &Equilibre::jump)
-        .Field("Epel", &Equilibre::Epel)
-        .Field("equil", &Equilibre::equil)
-        .Field("rot", &Equilibre::rot);
-});
-
-}  // namespace
 
 void Equilibre::Start() {
     rb2D = GetComponent<engine::Rigidbody2D>();

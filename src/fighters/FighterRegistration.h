@@ -32,10 +32,8 @@ template <class T, class List> void DescribePlayerFields(List& f) {
 }
 
 template <class T, class List> void DescribeRagdollStateFields(List& f) {
-    f.Field("currentState", static_cast<decltype(T::currentState) T::*>(&T::currentState))
-        .Field("expressions", static_cast<decltype(T::expressions) T::*>(&T::expressions))
-        .Field("isEnemy", static_cast<decltype(T::isEnemy) T::*>(&T::isEnemy))
-        .Field("lastExpression", static_cast<decltype(T::lastExpression) T::*>(&T::lastExpression));
+    f.Field("expressions", static_cast<decltype(T::expressions) T::*>(&T::expressions))
+        .Field("isEnemy", static_cast<decltype(T::isEnemy) T::*>(&T::isEnemy));
 }
 
 }  // namespace Tumblekin

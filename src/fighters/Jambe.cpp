@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,25 +11,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Jambe> kJambe("Jambe", [](auto& f) {
-    f.Field("jambe1", &Jambe::jambe1)
-        .Field("jambe2", &Jambe::jambe2)
-        .Field("rb", &Jambe::rb)
-        .Field("autrejambe", &Jambe::autrejambe)
-        .Field("anglejambe", &Jambe::anglejambe)
-        .Field("MaxSpeed", &Jambe::MaxSpeed)
-        .Field("direction", &Jambe::direction)
-        .Field("POWER", &Jambe::POWER)
-        .Field("state", &Jambe::state)
-        .Field("time", &Jambe::time)
-        .Field("DirectionBras", &Jambe::DirectionBras)
-        .Field("BrasMove", &Jambe::BrasMove)
-        .Field("revSpeed", &Jambe::revSpeed)
-        .Field("droitier", &Jambe::droitier)
-        .Field("pied", &Jambe::pied)
-        .Field("WeaponMoove", &Jambe::WeaponMoove);
-});
 
 // Sideways aim beyond which the knee bends the way of travel, and beyond which the thighs reverse.
 const Tuned<float> kKneeAim{"fighters", "Jambe", "kneeAim", 0.1f};

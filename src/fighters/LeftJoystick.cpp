@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -13,17 +12,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<LeftJoystick> kLeftJoystick("LeftJoystick", [](auto& f) {
-    f.Field("joystickStaysInFixedPosition", &LeftJoystick::joystickStaysInFixedPosition)
-        .Field("joystickHandleDistance", &LeftJoystick::joystickHandleDistance)
-        .Field("bgImage", &LeftJoystick::bgImage)
-        .Field("joystickKnobImage", &LeftJoystick::joystickKnobImage)
-        .Field("inputVector", &LeftJoystick::inputVector)
-        .Field("unNormalizedInput", &LeftJoystick::unNormalizedInput)
-        .Field("bgImageStartPosition", &LeftJoystick::bgImageStartPosition)
-        .Field("IsTouching", &LeftJoystick::IsTouching);
-});
 
 engine::RectTransform* RectOf(engine::UIImage* image) {
     return image ? image->gameObject().GetComponent<engine::RectTransform>() : nullptr;

@@ -1,6 +1,5 @@
 #include "fighters/Pied.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -10,20 +9,6 @@
 #include "fighters/PlayerDirection.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Pied> kPied("Pied", [](auto& f) {
-    f.Field("rg", &Pied::rg)
-        .Field("rgPied", &Pied::rgPied)
-        .Field("jump", &Pied::jump)
-        .Field("haut", &Pied::haut)
-        .Field("puissanceJump", &Pied::puissanceJump)
-        .Field("IsPlayer", &Pied::IsPlayer)
-        .Field("DirectionJoueur", &Pied::DirectionJoueur)
-        .Field("TimeControll", &Pied::TimeControll);
-});
-
-}  // namespace
 
 void Pied::Start() {
     rgPied = GetComponent<engine::Rigidbody2D>();

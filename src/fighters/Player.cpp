@@ -4,16 +4,12 @@
 #include "fighters/barre.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fighters/FighterRegistration.h"
 #include "fighters/Jambe.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Player> kPlayer("Player", [](auto& f) { DescribePlayerFields<Player>(f); });
 
 engine::Collider2D* ShapeOf(engine::Rigidbody2D* body) {
     return body ? body->gameObject().GetComponent<engine::Collider2D>() : nullptr;

@@ -1,13 +1,11 @@
 #include "fighters/Player1.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fighters/FighterRegistration.h"
 #include "fighters/Pied.h"
 #include "match/CustomGameManager.h"
 #include "shop/CustomBuyMenu.h"
@@ -17,11 +15,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Player1> kPlayer1("Player1", [](auto& f) {
-    DescribePlayerFields<Player1>(f);
-    f.Field("Weapons", &Player1::Weapons).Field("ExtraWeapons", &Player1::ExtraWeapons);
-});
 
 const std::shared_ptr<engine::Template>* Entry(const std::vector<std::shared_ptr<engine::Template>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) return nullptr;

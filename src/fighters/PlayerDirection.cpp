@@ -1,7 +1,6 @@
 #include "fighters/PlayerDirection.h"
 
 #include "engine/core/Transform.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -19,45 +18,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<PlayerDirection> kPlayerDirection("PlayerDirection", [](auto& f) {
-    f.Field("direction", &PlayerDirection::direction)
-        .Field("speed", &PlayerDirection::speed)
-        .Field("rb", &PlayerDirection::rb)
-        .Field("rightJoystick", &PlayerDirection::rightJoystick)
-        .Field("PlayerOneOrTwo", &PlayerDirection::PlayerOneOrTwo)
-        .Field("AI", &PlayerDirection::AI)
-        .Field("Devx", &PlayerDirection::Devx)
-        .Field("Devy", &PlayerDirection::Devy)
-        .Field("PowerWeapon", &PlayerDirection::PowerWeapon)
-        .Field("Charge", &PlayerDirection::Charge)
-        .Field("stunBras", &PlayerDirection::stunBras)
-        .Field("RelativeCorpsPoint", &PlayerDirection::RelativeCorpsPoint)
-        .Field("Level", &PlayerDirection::Level)
-        .Field("DirectionHaut", &PlayerDirection::DirectionHaut)
-        .Field("ColTime", &PlayerDirection::ColTime)
-        .Field("AiMaster", &PlayerDirection::AiMaster)
-        .Field("AiSuivrePlayer", &PlayerDirection::AiSuivrePlayer)
-        .Field("AbilityControl", &PlayerDirection::AbilityControl)
-        .Field("timeShield", &PlayerDirection::timeShield)
-        .Field("Shield", &PlayerDirection::Shield)
-        .Field("AbilityBarre", &PlayerDirection::AbilityBarre)
-        .Field("lol", &PlayerDirection::lol)
-        .Field("ShieldIntensity", &PlayerDirection::ShieldIntensity)
-        .Field("source", &PlayerDirection::source)
-        .Field("PowerJump", &PlayerDirection::PowerJump)
-        .Field("PowerBlock", &PlayerDirection::PowerBlock)
-        .Field("IsHuman", &PlayerDirection::IsHuman)
-        .Field("PauseCherche", &PlayerDirection::PauseCherche)
-        .Field("ability", &PlayerDirection::ability)
-        .Field("R_Cherche", &PlayerDirection::R_Cherche)
-        .Field("R_Random", &PlayerDirection::R_Random)
-        .Field("R_Shield", &PlayerDirection::R_Shield)
-        .Field("R_Jump", &PlayerDirection::R_Jump)
-        .Field("R_Ability", &PlayerDirection::R_Ability)
-        .Field("R_Rienfaire", &PlayerDirection::R_Rienfaire)
-        .Field("Target", &PlayerDirection::Target);
-});
 
 engine::Vec2 Unit(engine::Vec2 v) {
     const float length = v.Length();

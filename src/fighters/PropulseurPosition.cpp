@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<PropulseurPosition> kPropulseurPosition(
-    "PropulseurPosition", [](auto& f) { f.Field("time", &PropulseurPosition::time); });
 
 bool IsGround(const engine::Collider2D& shape) {
     return shape.gameObject().CompareTag("sol") || shape.gameObject().CompareTag("rebond");

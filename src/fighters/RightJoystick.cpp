@@ -1,23 +1,11 @@
 #include "fighters/RightJoystick.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<RightJoystick> kRightJoystick("RightJoystick", [](auto& f) {
-    f.Field("joystickStaysInFixedPosition", &RightJoystick::joystickStaysInFixedPosition)
-        .Field("joystickHandleDistance", &RightJoystick::joystickHandleDistance)
-        .Field("IsTouching", &RightJoystick::IsTouching)
-        .Field("joystickKnobImage", &RightJoystick::joystickKnobImage)
-        .Field("inputVector", &RightJoystick::inputVector);
-});
-
-}  // namespace
 
 void RightJoystick::Start() {
     engine::UIImage* knob = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,16 +10,6 @@
 #include "match/CustomGameManager.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<RightJoystickTouchContoller> kRightJoystickTouchContoller(
-    "RightJoystickTouchContoller", [](auto& f) {
-        f.Field("rightJoystickBackgroundImage", &RightJoystickTouchContoller::rightJoystickBackgroundImage)
-            .Field("rightJoystick", &RightJoystickTouchContoller::rightJoystick)
-            .Field("canvasGroup", &RightJoystickTouchContoller::canvasGroup);
-    });
-
-}  // namespace
 
 // The keyboard and a gamepad drive the stick as a virtual finger on its centre; full deflection
 // is a quarter of the background's width away.

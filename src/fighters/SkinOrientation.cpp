@@ -1,20 +1,9 @@
 #include "fighters/SkinOrientation.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/PlayerDirection.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<SkinOrientation> kSkinOrientation("SkinOrientation", [](auto& f) {
-    f.Field("dir", &SkinOrientation::dir)
-        .Field("skin", &SkinOrientation::skin)
-        .Field("orientation", &SkinOrientation::orientation)
-        .Field("direction", &SkinOrientation::direction);
-});
-
-}  // namespace
 
 void SkinOrientation::Start() {
     skin = GetComponent<engine::SpriteRenderer>();

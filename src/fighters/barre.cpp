@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,20 +17,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<barre> kBarre("barre", [](auto& f) {
-    f.Field("Hp", &barre::Hp)
-        .Field("RedBar", &barre::RedBar)
-        .Field("HpMemo", &barre::HpMemo)
-        .Field("Invincible", &barre::Invincible)
-        .Field("HeightBarre", &barre::HeightBarre)
-        .Field("STOP", &barre::STOP)
-        .Field("TimeRecord", &barre::TimeRecord)
-        .Field("SurvivalModeOff", &barre::SurvivalModeOff)
-        .Field("playerOne", &barre::playerOne)
-        .Field("TimeDisappeair", &barre::TimeDisappeair)
-        .Field("player", &barre::player);
-});
 
 bool MatchIsOver() {
     CustomGameManager* manager = CustomGameManager::Existing();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,23 +9,6 @@
 #include "match/CustomGameManager.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<cameraDualJoystick> kCameraDualJoystick("cameraDualJoystick", [](auto& f) {
-    f.Field("xpos", &cameraDualJoystick::xpos)
-        .Field("ypos", &cameraDualJoystick::ypos)
-        .Field("delay", &cameraDualJoystick::delay)
-        .Field("cameraSize", &cameraDualJoystick::cameraSize)
-        .Field("maxCameraSize", &cameraDualJoystick::maxCameraSize)
-        .Field("minCameraSize", &cameraDualJoystick::minCameraSize)
-        .Field("cam", &cameraDualJoystick::cam)
-        .Field("TwoPlayerFocusValue", &cameraDualJoystick::TwoPlayerFocusValue)
-        .Field("zoomAdjuster", &cameraDualJoystick::zoomAdjuster)
-        .Field("initialCameraSize", &cameraDualJoystick::initialCameraSize)
-        .Field("targets", &cameraDualJoystick::targets);
-});
-
-}  // namespace
 
 void cameraDualJoystick::Start() {
     if (engine::Camera* camera = cam.Get()) camera->orthographicSize = cameraSize;

@@ -1,20 +1,9 @@
 #include "fighters/camerafollow.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<camerafollow> kCamerafollow("camerafollow", [](auto& f) {
-    f.Field("Joueur", &camerafollow::Joueur)
-        .Field("xpos", &camerafollow::xpos)
-        .Field("ypos", &camerafollow::ypos)
-        .Field("delay", &camerafollow::delay);
-});
-
-}  // namespace
 
 void camerafollow::FixedUpdate() {
     engine::GameObject* followed = Joueur.Get();

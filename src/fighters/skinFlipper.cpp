@@ -1,19 +1,11 @@
 #include "fighters/skinFlipper.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
 #include "match/GameBegin.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<skinFlipper> kSkinFlipper("skinFlipper", [](auto& f) {
-    f.Field("target", &skinFlipper::target).Field("initialScale", &skinFlipper::initialScale);
-});
-
-}  // namespace
 
 void skinFlipper::Start() { initialScale = transform().localScale(); }
 

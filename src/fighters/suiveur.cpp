@@ -1,21 +1,9 @@
 #include "fighters/suiveur.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<suiveur> kSuiveur("suiveur", [](auto& f) {
-    f.Field("Joueur", &suiveur::Joueur)
-        .Field("xpos", &suiveur::xpos)
-        .Field("ypos", &suiveur::ypos)
-        .Field("delay", &suiveur::delay)
-        .Field("speed", &suiveur::speed);
-});
-
-}  // namespace
 
 void suiveur::FixedUpdate() {
     engine::GameObject* followed = Joueur.Get();

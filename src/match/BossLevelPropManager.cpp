@@ -1,16 +1,9 @@
 #include "match/BossLevelPropManager.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "state/CustomConstants.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<BossLevelPropManager> kBossLevelPropManager(
-    "BossLevelPropManager", [](auto& f) { f.Field("props", &BossLevelPropManager::props); });
-
-}  // namespace
 
 int BossLevelPropManager::ChooseDecoration() const {
     // A boss-mode match follows its own rotation; the duel ladder's boss levels follow theirs.

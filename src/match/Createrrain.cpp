@@ -1,6 +1,5 @@
 #include "match/Createrrain.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -10,24 +9,6 @@
 #include "match/MatchStarted.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Createrrain> kCreaterrain("Createrrain", [](auto& f) {
-    using C = Createrrain;
-    f.Field("blocPoolPosition", &C::blocPoolPosition)
-        .Field("fireTime", &C::fireTime)
-        .Field("bloc", &C::bloc)
-        .Field("MinPosition", &C::MinPosition)
-        .Field("MaxPosition", &C::MaxPosition)
-        .Field("maxEnemies", &C::maxEnemies)
-        .Field("xpos", &C::xpos)
-        .Field("ypos", &C::ypos)
-        .Field("hauteurObjectmin", &C::hauteurObjectmin)
-        .Field("hauteurObjectmax", &C::hauteurObjectmax)
-        .Field("TimeDepartBloc", &C::TimeDepartBloc);
-});
-
-}  // namespace
 
 void Createrrain::Start() {
     if (!bloc) {

@@ -7,7 +7,6 @@
 
 #include "audio/GlobalAudioPlayer.h"
 #include "audio/Vibration.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -22,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "shop/CustomBuyMenu.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UINavigator.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/Tween.h"
@@ -51,95 +49,6 @@ namespace Tumblekin {
 namespace {
 
 using C = CustomConstants;
-
-const engine::ComponentRegistration<CustomGameManager> kCustomGameManager("CustomGameManager", [](auto& f) {
-    using M = CustomGameManager;
-    f.Field("playerEXPFill", &M::playerEXPFill)
-        .Field("playerLevelText", &M::playerLevelText)
-        .Field("loadingScreen", &M::loadingScreen)
-        .Field("mainMenu", &M::mainMenu)
-        .Field("Content", &M::Content)
-        .Field("customBuyMenu", &M::customBuyMenu)
-        .Field("settingsMenu", &M::settingsMenu)
-        .Field("rateusMenu", &M::rateusMenu)
-        .Field("DialogReturnToMain", &M::DialogReturnToMain)
-        .Field("DialogQuit", &M::DialogQuit)
-        .Field("lose", &M::lose)
-        .Field("win", &M::win)
-        .Field("Survival", &M::Survival)
-        .Field("threePlayersMode", &M::threePlayersMode)
-        .Field("threePlayersModeTxt", &M::threePlayersModeTxt)
-        .Field("fourPlayersMode", &M::fourPlayersMode)
-        .Field("fourPlayersModeTxt", &M::fourPlayersModeTxt)
-        .Field("bossMode", &M::bossMode)
-        .Field("bossModeTxt", &M::bossModeTxt)
-        .Field("survivalMode", &M::survivalMode)
-        .Field("survivalModeTxt", &M::survivalModeTxt)
-        .Field("survivalModeSquidGame", &M::survivalModeSquidGame)
-        .Field("survivalModeTxtSquidGame", &M::survivalModeTxtSquidGame)
-        .Field("survivalModeSprunki", &M::survivalModeSprunki)
-        .Field("survivalModeTxtSprunki", &M::survivalModeTxtSprunki)
-        .Field("header", &M::header)
-        .Field("pause", &M::pause)
-        .Field("resume", &M::resume)
-        .Field("restart", &M::restart)
-        .Field("home", &M::home)
-        .Field("skipLevel", &M::skipLevel)
-        .Field("tutorialFinger", &M::tutorialFinger)
-        .Field("TutFinger", &M::TutFinger)
-        .Field("FightImage", &M::FightImage)
-        .Field("YouLoseImg", &M::YouLoseImg)
-        .Field("YouWinImg", &M::YouWinImg)
-        .Field("cash", &M::cash)
-        .Field("mapDisplay", &M::mapDisplay)
-        .Field("randomMap", &M::randomMap)
-        .Field("mapName", &M::mapName)
-        .Field("playerDisplay", &M::playerDisplay)
-        .Field("Mark", &M::Mark)
-        .Field("joystick", &M::joystick)
-        .Field("rightJoystick", &M::rightJoystick)
-        .Field("keyHints", &M::keyHints)
-        .Field("padHints", &M::padHints)
-        .Field("gameOverWinCash", &M::gameOverWinCash)
-        .Field("gameOverWinXpPoints", &M::gameOverWinXpPoints)
-        .Field("gameOverLoseCash", &M::gameOverLoseCash)
-        .Field("gameOverLoseXpPoints", &M::gameOverLoseXpPoints)
-        .Field("SurvivalCash", &M::SurvivalCash)
-        .Field("SurvivalExperience", &M::SurvivalExperience)
-        .Field("Kills", &M::Kills)
-        .Field("currentWeapon", &M::currentWeapon)
-        .Field("currentSkin", &M::currentSkin);
-});
-
-// The operations the scene's buttons call by name.
-const bool kActionsRegistered = [] {
-    using M = CustomGameManager;
-    using engine::UIActions;
-    UIActions::Register<M>("StartGameTwoPlayers", &M::StartGameTwoPlayers);
-    UIActions::Register<M>("StartGameThreePlayers", &M::StartGameThreePlayers);
-    UIActions::Register<M>("StartGameFourPlayers", &M::StartGameFourPlayers);
-    UIActions::Register<M>("StartBossMode", &M::StartBossMode);
-    UIActions::Register<M>("StartSurvival", &M::StartSurvival);
-    UIActions::Register<M>("StartSurvivalSquidGame", &M::StartSurvivalSquidGame);
-    UIActions::Register<M>("StartSurvivalSprunki", &M::StartSurvivalSprunki);
-    UIActions::Register<M>("OnClickPause", &M::OnClickPause);
-    UIActions::Register<M>("OnClickResume", &M::OnClickResume);
-    UIActions::Register<M>("OnClickRestart", &M::OnClickRestart);
-    UIActions::Register<M>("OnClickWatchAdSkipLevel", &M::OnClickWatchAdSkipLevel);
-    UIActions::Register<M>("OnClickBuyMenu", &M::OnClickBuyMenu);
-    UIActions::Register<M>("OpenSettingsMenu", &M::OpenSettingsMenu);
-    UIActions::Register<M>("MainMenuDialog", &M::MainMenuDialog);
-    UIActions::Register<M>("OnClickYes", &M::OnClickYes);
-    UIActions::Register<M>("OnClickNo", &M::OnClickNo);
-    UIActions::Register<M>("OnBack", &M::OnBack);
-    UIActions::Register<M>("OnClickQuitYes", &M::OnClickQuitYes);
-    UIActions::Register<M>("OnClickQuitNo", &M::OnClickQuitNo);
-    UIActions::Register<M>("ChangeLevel", &M::ChangeLevel);
-    UIActions::Register<M>("OnTestingLevel", &M::OnTestingLevel);
-    UIActions::Register<M>("OnTestingWeapon", &M::OnTestingWeapon);
-    UIActions::Register<M>("ShowMainMenu", &M::ShowMainMenu);
-    return true;
-}();
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);

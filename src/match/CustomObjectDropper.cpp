@@ -1,6 +1,5 @@
 #include "match/CustomObjectDropper.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -12,16 +11,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<CustomObjectDropper> kCustomObjectDropper("CustomObjectDropper", [](auto& f) {
-    using D = CustomObjectDropper;
-    f.Field("startPoint", &D::startPoint)
-        .Field("endPoint", &D::endPoint)
-        .Field("objectToDrop", &D::objectToDrop)
-        .Field("startingDelay", &D::startingDelay)
-        .Field("delay", &D::delay)
-        .Field("activeTimeInSeconds", &D::activeTimeInSeconds);
-});
 
 float Between(float a, float b) { return a < b ? engine::Random::Range(a, b) : engine::Random::Range(b, a); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
@@ -25,21 +24,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<GameBegin> kGameBegin("GameBegin", [](auto& f) {
-    f.Field("Map", &GameBegin::Map)
-        .Field("SurvivalMap", &GameBegin::SurvivalMap)
-        .Field("BossMap", &GameBegin::BossMap)
-        .Field("ThreePlayerMaps", &GameBegin::ThreePlayerMaps)
-        .Field("FourPlayerMaps", &GameBegin::FourPlayerMaps)
-        .Field("Players", &GameBegin::Players)
-        .Field("Enemies", &GameBegin::Enemies)
-        .Field("EnemyWithSkins", &GameBegin::EnemyWithSkins)
-        .Field("EnemyPositions", &GameBegin::EnemyPositions)
-        .Field("mainCamera", &GameBegin::mainCamera)
-        .Field("winner", &GameBegin::winner)
-        .Field("gameAudioSource", &GameBegin::gameAudioSource);
-});
 
 std::string Label(int number) { return std::to_string(number) + "P"; }
 

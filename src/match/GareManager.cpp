@@ -2,22 +2,11 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<GareManager> kGareManager("GareManager", [](auto& f) {
-    f.Field("Train1", &GareManager::Train1)
-        .Field("Train2", &GareManager::Train2)
-        .Field("AlarmeHaut", &GareManager::AlarmeHaut)
-        .Field("AlarmeBas", &GareManager::AlarmeBas);
-});
-
-}  // namespace
 
 void GareManager::Update() {
     ShowWarning(Train1, AlarmeHaut);

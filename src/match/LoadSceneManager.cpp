@@ -1,16 +1,8 @@
 #include "match/LoadSceneManager.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<LoadSceneManager> kLoadSceneManager("LoadSceneManager", [](auto& f) {
-    f.Field("delay", &LoadSceneManager::delay).Field("sceneName", &LoadSceneManager::sceneName);
-});
-
-}  // namespace
 
 void LoadSceneManager::Start() { StartCoroutine(LoadAfterDelay()); }
 

@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIText.h"
 #include "match/transitionInScene.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<LoadingFirst> kLoadingFirst("LoadingFirst", [](auto& f) {
-    f.Field("loadingBar", &LoadingFirst::loadingBar)
-        .Field("scene", &LoadingFirst::scene)
-        .Field("delay", &LoadingFirst::delay)
-        .Field("loadOnStart", &LoadingFirst::loadOnStart)
-        .Field("fadeOut", &LoadingFirst::fadeOut);
-});
 
 // A background load holds here until the scene may activate.
 constexpr float kLoadedProgress = 0.9f;

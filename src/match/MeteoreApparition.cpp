@@ -1,6 +1,5 @@
 #include "match/MeteoreApparition.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -10,22 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<MeteoreApparition> kMeteoreApparition("MeteoreApparition", [](auto& f) {
-    using M = MeteoreApparition;
-    f.Field("blocPoolPosition", &M::blocPoolPosition)
-        .Field("fireTime", &M::fireTime)
-        .Field("bloc", &M::bloc)
-        .Field("MinPosition", &M::MinPosition)
-        .Field("MaxPosition", &M::MaxPosition)
-        .Field("pooledAmount", &M::pooledAmount)
-        .Field("xpos", &M::xpos)
-        .Field("pool", &M::pool)
-        .Field("Enable", &M::Enable);
-});
-
-}  // namespace
 
 void MeteoreApparition::Start() {
     if (!bloc) {

@@ -1,6 +1,5 @@
 #include "match/MovibleObject.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -8,22 +7,6 @@
 #include "match/MatchStarted.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<MovibleObject> kMovibleObject("MovibleObject", [](auto& f) {
-    using M = MovibleObject;
-    f.Field("Moove1", &M::Moove1)
-        .Field("time1Max", &M::time1Max)
-        .Field("time1Actual", &M::time1Actual)
-        .Field("Moove2", &M::Moove2)
-        .Field("time2Max", &M::time2Max)
-        .Field("time2Actual", &M::time2Actual)
-        .Field("timePauseMax", &M::timePauseMax)
-        .Field("timePauseActual", &M::timePauseActual)
-        .Field("state", &M::state);
-});
-
-}  // namespace
 
 void MovibleObject::OnEnable() {
     time1Actual = time1Max;

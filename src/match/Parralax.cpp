@@ -1,6 +1,5 @@
 #include "match/Parralax.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,18 +10,6 @@
 #include "match/GameBegin.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Parralax> kParralax("Parralax", [](auto& f) {
-    f.Field("Camera", &Parralax::Camera)
-        .Field("Background", &Parralax::Background)
-        .Field("ActualCamPos", &Parralax::ActualCamPos)
-        .Field("PastCamPos", &Parralax::PastCamPos)
-        .Field("Speed", &Parralax::Speed)
-        .Field("AdaptColor", &Parralax::AdaptColor);
-});
-
-}  // namespace
 
 void Parralax::Start() {
     FindArenaCamera();

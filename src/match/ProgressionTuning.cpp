@@ -15,15 +15,6 @@ namespace {
 constexpr std::string_view kName = "tuning/progression";
 constexpr int kMaxDepth = 4;
 
-const bool kTuningCheck = [] {
-    engine::AssetValidators::Register(std::string(kName) + ".json",
-                                      [](const std::filesystem::path& file, std::vector<std::string>& errors) {
-                                          std::string error;
-                                          if (!ProgressionTuning::Read(file, error)) errors.push_back(error);
-                                      });
-    return true;
-}();
-
 bool ReadCount(const nlohmann::json& value, int32_t& out) {
     if (!value.is_number_integer()) return false;
     const int64_t number = value.get<int64_t>();
@@ -103,6 +94,14 @@ const ProgressionTuning& ProgressionTuning::Current() {
         current = ProgressionTuning{};
     }
     return *current;
+}
+
+void ProgressionTuning::RegisterContentCheck() {
+    engine::AssetValidators::Register(std::string(kName) + ".json",
+                                      [](const std::filesystem::path& file, std::vector<std::string>& errors) {
+                                          std::string error;
+                                          if (!ProgressionTuning::Read(file, error)) errors.push_back(error);
+                                      });
 }
 
 }  // namespace Tumblekin

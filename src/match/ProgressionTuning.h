@@ -25,6 +25,8 @@ struct ProgressionTuning {
     // The content folder's file, read once per content folder. A missing or faulty file is logged
     // and the built-in numbers above stand in, so a match still pays.
     static const ProgressionTuning& Current();
+    // Lets --check-assets read the file as the game does.
+    static void RegisterContentCheck();
 };
 
 }  // namespace Tumblekin

@@ -1,6 +1,5 @@
 #include "match/SuddenDeath.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "fighters/Player.h"
@@ -11,13 +10,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<SuddenDeath> kSuddenDeath("SuddenDeath", [](auto& f) {
-    f.Field("startSeconds", &SuddenDeath::startSeconds)
-        .Field("drainPerSecond", &SuddenDeath::drainPerSecond)
-        .Field("banner", &SuddenDeath::banner)
-        .Field("elapsed", &SuddenDeath::elapsed);
-});
 
 void DrainFighter(const engine::Handle<Player>& fighter, float damage) {
     if (Player* p = fighter.Get())

@@ -1,6 +1,5 @@
 #include "match/SurvivalAttacker.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -9,12 +8,6 @@
 #include "fighters/barre.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<SurvivalAttacker> kSurvivalAttacker(
-    "SurvivalAttacker", [](auto& f) { f.Field("corpseSeconds", &SurvivalAttacker::corpseSeconds); });
-
-}  // namespace
 
 void SurvivalAttacker::Start() {
     fighter_ = GetComponent<Player>();

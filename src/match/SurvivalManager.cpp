@@ -5,21 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<SurvivalManager> kSurvivalManager("SurvivalManager", [](auto& f) {
-    f.Field("DeathCounter", &SurvivalManager::DeathCounter)
-        .Field("DeathCounterGlowIcon", &SurvivalManager::DeathCounterGlowIcon);
-});
-
-}  // namespace
 
 void SurvivalManager::Awake() {
     instance = this;

@@ -1,6 +1,5 @@
 #include "match/SurvivorMapGeneration.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -14,25 +13,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<SurvivorMapGeneration> kSurvivorMapGeneration(
-    "SurvivorMapGeneration", [](auto& f) {
-        using G = SurvivorMapGeneration;
-        f.Field("EscalierMonte", &G::EscalierMonte)
-            .Field("EscalierDescend", &G::EscalierDescend)
-            .Field("EscalierStable", &G::EscalierStable)
-            .Field("Propulseur", &G::Propulseur)
-            .Field("Plateform", &G::Plateform)
-            .Field("TypeObject", &G::TypeObject)
-            .Field("profond", &G::profond)
-            .Field("escalierHauteur", &G::escalierHauteur)
-            .Field("escalieStablerHauteur", &G::escalieStablerHauteur)
-            .Field("separationEntreElement", &G::separationEntreElement)
-            .Field("separationHauteurElement1", &G::separationHauteurElement1)
-            .Field("separationHauteurElement2", &G::separationHauteurElement2)
-            .Field("separationHauteurElement3", &G::separationHauteurElement3)
-            .Field("NumberReset", &G::NumberReset);
-    });
 
 // Launch pads stand a quarter turn round so they push along the course, and sit a little off the
 // cursor so two pads of neighbouring rows rarely line up.

@@ -3,22 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIText.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TimerText> kTimerText("TimerText", [](auto& f) {
-    f.Field("startingText", &TimerText::startingText)
-        .Field("totalTime", &TimerText::totalTime)
-        .Field("timeRemaining", &TimerText::timeRemaining)
-        .Field("timerIsRunning", &TimerText::timerIsRunning)
-        .Field("timeText", &TimerText::timeText);
-});
-
-}  // namespace
 
 void TimerText::Start() {
     timerIsRunning = true;

@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "presentation/TintTarget.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransisionScene> kTransisionScene("TransisionScene", [](auto& f) {
-    f.Field("Transparent", &TransisionScene::Transparent)
-        .Field("SpeedTrans", &TransisionScene::SpeedTrans)
-        .Field("Transition", &TransisionScene::Transition);
-});
-
-}  // namespace
 
 void TransisionScene::OnEnable() { Transition = true; }
 

@@ -1,17 +1,9 @@
 #include "match/appTimeOrCol.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<appTimeOrCol> kAppTimeOrCol("appTimeOrCol", [](auto& f) {
-    f.Field("ObjectApparaitre", &appTimeOrCol::ObjectApparaitre).Field("time", &appTimeOrCol::time);
-});
-
-}  // namespace
 
 void appTimeOrCol::OnDisable() { time = 0; }
 

@@ -1,16 +1,9 @@
 #include "match/chutebloc.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<chutebloc> kChutebloc("chutebloc",
-                                                          [](auto& f) { f.Field("time", &chutebloc::time); });
-
-}  // namespace
 
 void chutebloc::Awake() { wholeScale_ = transform().localScale(); }
 

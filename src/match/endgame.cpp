@@ -1,6 +1,5 @@
 #include "match/endgame.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -10,13 +9,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<endgame> kEndgame("endgame", [](auto& f) {
-    f.Field("STOP", &endgame::STOP)
-        .Field("timeToReset", &endgame::timeToReset)
-        .Field("doubleObject", &endgame::doubleObject)
-        .Field("Bomb", &endgame::Bomb);
-});
 
 Player* FighterOf(const engine::GameObject& object) { return object.GetComponentInParent<Player>(true); }
 

@@ -1,23 +1,9 @@
 #include "match/makeview.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<makeview> kMakeview("makeview", [](auto& f) {
-    using M = makeview;
-    f.Field("taille", &M::taille)
-        .Field("normaltaille", &M::normaltaille)
-        .Field("Maxtaille", &M::Maxtaille)
-        .Field("Mintaille", &M::Mintaille)
-        .Field("grow", &M::grow)
-        .Field("newButtonGrwo", &M::newButtonGrwo);
-});
-
-}  // namespace
 
 void makeview::Start() {
     taille = transform().localScale().x;

@@ -1,20 +1,11 @@
 #include "match/roundGo.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<roundGo> kRoundGo("roundGo", [](auto& f) {
-    f.Field("rb", &roundGo::rb).Field("turnSpeed", &roundGo::turnSpeed).Field("time", &roundGo::time).Field(
-        "sens", &roundGo::sens);
-});
-
-}  // namespace
 
 void roundGo::Start() {
     sens = engine::Random::Range(-5, 5);

@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "presentation/TintTarget.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<transitionInScene> kTransitionInScene("transitionInScene", [](auto& f) {
-    f.Field("Transparent", &transitionInScene::Transparent)
-        .Field("SpeedTrans", &transitionInScene::SpeedTrans)
-        .Field("Transition", &transitionInScene::Transition)
-        .Field("OneTime", &transitionInScene::OneTime);
-});
-
-}  // namespace
 
 void transitionInScene::OnEnable() { Transition = true; }
 

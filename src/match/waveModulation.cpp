@@ -1,18 +1,10 @@
 #include "match/waveModulation.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<waveModulation> kWaveModulation("waveModulation", [](auto& f) {
-    f.Field("Mod", &waveModulation::Mod).Field("Grow", &waveModulation::Grow);
-});
-
-}  // namespace
 
 void waveModulation::Start() { Mod = transform().localScale().x; }
 

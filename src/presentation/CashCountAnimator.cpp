@@ -3,28 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIText.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CashCountAnimator> kCashCountAnimator("CashCountAnimator", [](auto& f) {
-    f.Field("duration", &CashCountAnimator::duration)
-        .Field("startCash", &CashCountAnimator::startCash)
-        .Field("endCash", &CashCountAnimator::endCash)
-        .Field("text", &CashCountAnimator::text);
-});
-
-const bool kCashCountAnimatorActions = [] {
-    engine::UIActions::Register<CashCountAnimator>(
-        "UpdateText", static_cast<void (CashCountAnimator::*)(int)>(&CashCountAnimator::UpdateText));
-    return true;
-}();
-
-}  // namespace
 
 void CashCountAnimator::UpdateText(int newEndCash) { UpdateText(newEndCash, 0.0f); }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
@@ -11,33 +10,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<RandomSprite> kRandomSprite("RandomSprite", [](auto& f) {
-    f.Field("Head", &RandomSprite::Head)
-        .Field("Torso1", &RandomSprite::Torso1)
-        .Field("Torso2", &RandomSprite::Torso2)
-        .Field("Hand1", &RandomSprite::Hand1)
-        .Field("Hand2", &RandomSprite::Hand2)
-        .Field("Arm1", &RandomSprite::Arm1)
-        .Field("Arm2", &RandomSprite::Arm2)
-        .Field("Tigh1", &RandomSprite::Tigh1)
-        .Field("Tigh2", &RandomSprite::Tigh2)
-        .Field("Foot1", &RandomSprite::Foot1)
-        .Field("Foot2", &RandomSprite::Foot2)
-        .Field("Shadows", &RandomSprite::Shadows)
-        .Field("ShadowsOn", &RandomSprite::ShadowsOn)
-        .Field("HeadSprite", &RandomSprite::HeadSprite)
-        .Field("Torso1Sprite", &RandomSprite::Torso1Sprite)
-        .Field("Torso2Sprtie", &RandomSprite::Torso2Sprtie)
-        .Field("Hand1Sprite", &RandomSprite::Hand1Sprite)
-        .Field("Hand2Sprte", &RandomSprite::Hand2Sprte)
-        .Field("Arm1Sprite", &RandomSprite::Arm1Sprite)
-        .Field("Arm2Sprite", &RandomSprite::Arm2Sprite)
-        .Field("Tigh1Sprite", &RandomSprite::Tigh1Sprite)
-        .Field("Tigh2Sprite", &RandomSprite::Tigh2Sprite)
-        .Field("Foot1Sprite", &RandomSprite::Foot1Sprite)
-        .Field("Foot2Sprite", &RandomSprite::Foot2Sprite);
-});
 
 constexpr std::array<const char*, RandomSprite::kPartCount> kPartNames = {
     "Head", "Torso1", "Torso2", "Hand1", "Hand2", "Arm1", "Arm2", "Tigh1", "Tigh2", "Foot1", "Foot2"};

@@ -1,6 +1,5 @@
 #include "presentation/SparkleEffectInstantiator.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Handle.h"
@@ -10,12 +9,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<SparkleEffectInstantiator> kSparkleEffectInstantiator(
-    "SparkleEffectInstantiator", [](auto& f) { f.Field("sparkles", &SparkleEffectInstantiator::sparkles); });
-
-}  // namespace
 
 void SparkleEffectInstantiator::OnEnable() { StartCoroutine(SpawnLoop()); }
 

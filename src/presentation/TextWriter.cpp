@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIText.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<TextWriter> kTextWriter("TextWriter", [](auto& f) {
-    f.Field("TargetText", &TextWriter::TargetText)
-        .Field("startingText", &TextWriter::startingText)
-        .Field("playOnAwake", &TextWriter::playOnAwake)
-        .Field("cycleDuration", &TextWriter::cycleDuration)
-        .Field("delay", &TextWriter::delay)
-        .Field("type", &TextWriter::type);
-});
 
 // Bytes of the UTF-8 character that starts at `at`, so accents never show half-typed.
 size_t CharacterLength(const std::string& text, size_t at) {
@@ -25,11 +14,6 @@ size_t CharacterLength(const std::string& text, size_t at) {
     size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return std::min(length, text.size() - at);
 }
-
-const bool kTextWriterActions = [] {
-    engine::UIActions::Register<TextWriter>("Play", &TextWriter::Play);
-    return true;
-}();
 
 }  // namespace
 

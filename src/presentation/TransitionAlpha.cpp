@@ -1,27 +1,9 @@
 #include "presentation/TransitionAlpha.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "presentation/Easing.h"
 #include "presentation/TintTarget.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransitionAlpha> kTransitionAlpha("TransitionAlpha", [](auto& f) {
-    f.Field("from", &TransitionAlpha::from).Field("to", &TransitionAlpha::to);
-    BaseTween::DescribeRunFields(f, true, true);
-});
-
-const bool kTransitionAlphaActions = [] {
-    engine::UIActions::Register<TransitionAlpha>("playForward", &TransitionAlpha::playForward);
-    engine::UIActions::Register<TransitionAlpha>("playReverse", &TransitionAlpha::playReverse);
-    engine::UIActions::Register<TransitionAlpha>("resetAlphaToBegin", &TransitionAlpha::resetAlphaToBegin);
-    engine::UIActions::Register<TransitionAlpha>("resetAlphaToEnd", &TransitionAlpha::resetAlphaToEnd);
-    return true;
-}();
-
-}  // namespace
 
 void TransitionAlpha::OnEnable() {
     if (!runOnStart) return;

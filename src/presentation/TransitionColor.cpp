@@ -1,25 +1,9 @@
 #include "presentation/TransitionColor.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "presentation/Easing.h"
 #include "presentation/TintTarget.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransitionColor> kTransitionColor("TransitionColor", [](auto& f) {
-    f.Field("from", &TransitionColor::from).Field("to", &TransitionColor::to);
-    BaseTween::DescribeRunFields(f, false, false);
-});
-
-const bool kTransitionColorActions = [] {
-    engine::UIActions::Register<TransitionColor>("resetColorToBegining", &TransitionColor::resetColorToBegining);
-    engine::UIActions::Register<TransitionColor>("resetColorToEnd", &TransitionColor::resetColorToEnd);
-    return true;
-}();
-
-}  // namespace
 
 void TransitionColor::Start() {
     if (runOnStart) RunOwnFields();

@@ -1,28 +1,10 @@
 #include "presentation/TransitionMove.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/Easing.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransitionMove> kTransitionMove("TransitionMove", [](auto& f) {
-    f.Field("from", &TransitionMove::from).Field("to", &TransitionMove::to);
-    BaseTween::DescribeRunFields(f, true, true);
-});
-
-const bool kTransitionMoveActions = [] {
-    engine::UIActions::Register<TransitionMove>("playForward", &TransitionMove::playForward);
-    engine::UIActions::Register<TransitionMove>("playReverse", &TransitionMove::playReverse);
-    engine::UIActions::Register<TransitionMove>("resetPositionToBegin", &TransitionMove::resetPositionToBegin);
-    engine::UIActions::Register<TransitionMove>("resetPositionToEnd", &TransitionMove::resetPositionToEnd);
-    return true;
-}();
-
-}  // namespace
 
 void TransitionMove::Awake() { rectTransform_ = GetComponent<engine::RectTransform>(); }
 

@@ -1,32 +1,10 @@
 #include "presentation/TransitionRotate.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/Easing.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransitionRotate> kTransitionRotate("TransitionRotate", [](auto& f) {
-    f.Field("from", &TransitionRotate::from)
-        .Field("to", &TransitionRotate::to)
-        .Field("Direction", &TransitionRotate::Direction)
-        .Field("isEffectedByTimeScale", &TransitionRotate::isEffectedByTimeScale);
-    BaseTween::DescribeRunFields(f, false, true);
-});
-
-const bool kTransitionRotateActions = [] {
-    engine::UIActions::Register<TransitionRotate>("playForward", &TransitionRotate::playForward);
-    engine::UIActions::Register<TransitionRotate>("playReverse", &TransitionRotate::playReverse);
-    engine::UIActions::Register<TransitionRotate>("pause", &TransitionRotate::pause);
-    engine::UIActions::Register<TransitionRotate>("resetToBegin", &TransitionRotate::resetToBegin);
-    engine::UIActions::Register<TransitionRotate>("resetToEnd", &TransitionRotate::resetToEnd);
-    return true;
-}();
-
-}  // namespace
 
 void TransitionRotate::Start() {
     if (runOnStart) RunOwnFields();

@@ -1,29 +1,10 @@
 #include "presentation/TransitionScale.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UIActions.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/Easing.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TransitionScale> kTransitionScale("TransitionScale", [](auto& f) {
-    f.Field("from", &TransitionScale::from).Field("to", &TransitionScale::to);
-    BaseTween::DescribeRunFields(f, true, false);
-});
-
-const bool kTransitionScaleActions = [] {
-    engine::UIActions::Register<TransitionScale>("playForward", &TransitionScale::playForward);
-    engine::UIActions::Register<TransitionScale>("playReverse", &TransitionScale::playReverse);
-    engine::UIActions::Register<TransitionScale>("stopPlaying", &TransitionScale::stopPlaying);
-    engine::UIActions::Register<TransitionScale>("resetPositionToBegin", &TransitionScale::resetPositionToBegin);
-    engine::UIActions::Register<TransitionScale>("resetPositionToEnd", &TransitionScale::resetPositionToEnd);
-    return true;
-}();
-
-}  // namespace
 
 void TransitionScale::OnEnable() {
     // A panel pops open every time it is shown; with runOnStart the run restarts

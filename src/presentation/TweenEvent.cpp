@@ -3,17 +3,11 @@
 #include <exception>
 #include <utility>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Tumblekin {
 namespace {
-
-const bool kTweenEventRegistered = [] {
-    engine::RegisterStruct<TweenEvent>("TweenEvent", [](auto& f) { f.Field("actions", &TweenEvent::actions); });
-    return true;
-}();
 
 std::string Describe(const engine::UIActionBinding& binding) {
     return binding.component + "." + binding.method;

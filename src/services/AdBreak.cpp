@@ -1,6 +1,5 @@
 #include "services/AdBreak.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "services/AdController.h"
@@ -12,8 +11,6 @@ namespace {
 bool InterstitialsAllowed() {
     return VelmoAnalysisManager::RemoteBoolean(VelmoAnalysisManager::kInterstitialsAllowed, true);
 }
-
-const engine::ComponentRegistration<AdBreak> kAdBreak("AdBreak", [](auto& f) { f.Field("delay", &AdBreak::delay); });
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/AdController.h"
 
 #include "engine/core/Log.h"
@@ -22,19 +21,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<AdController> kAdController("AdController", [](auto& f) {
-    f.Field("callOnlyAdmob", &AdController::callOnlyAdmob)
-        .Field("isAdaptiveBanner", &AdController::isAdaptiveBanner)
-        .Field("shouldBannerIgnoreNotchArea", &AdController::shouldBannerIgnoreNotchArea)
-        .Field("showBannerOnIntialization", &AdController::showBannerOnIntialization)
-        .Field("callAdmobIntersititialOnFail", &AdController::callAdmobIntersititialOnFail)
-        .Field("shouldResetIntersititialTimeOnReward", &AdController::shouldResetIntersititialTimeOnReward)
-        .Field("CallLpIntersititial", &AdController::CallLpIntersititial)
-        .Field("CallLpIntersititialAndAdmobIntersititial", &AdController::CallLpIntersititialAndAdmobIntersititial)
-        .Field("CallAdmobReward", &AdController::CallAdmobReward)
-        .Field("dontDestroyOnLoad", &AdController::dontDestroyOnLoad);
-});
 
 void LogLine(const std::string& text) { engine::Log::Info(text); }
 

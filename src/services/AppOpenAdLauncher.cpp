@@ -1,4 +1,3 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/AppOpenAdLauncher.h"
 
 #include "engine/core/Log.h"
@@ -10,11 +9,6 @@
 #include "services/IAppOpenAdService.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<AppOpenAdLauncher> kAppOpenAdLauncher("AppOpenAdLauncher");
-
-}  // namespace
 
 void AppOpenAdLauncher::Awake() {
     engine::DontDestroyOnLoad(&gameObject());

@@ -1,4 +1,3 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/ByteBrewAnalyticsManager.h"
 
 #include "engine/core/Log.h"
@@ -17,12 +16,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<ByteBrewAnalyticsManager> kByteBrew("ByteBrewAnalyticsManager", [](auto& f) {
-    f.Field("shouldDoInitilization", &ByteBrewAnalyticsManager::shouldDoInitilization)
-        .Field("dontDestroyOnLoad", &ByteBrewAnalyticsManager::dontDestroyOnLoad)
-        .Field("shouldSendDaysAnalysis", &ByteBrewAnalyticsManager::shouldSendDaysAnalysis);
-});
 
 constexpr const char* kDateFormat = "%m/%d/%Y %H:%M:%S";
 

@@ -1,6 +1,5 @@
 #include "services/GoogleAppTracking.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "services/AdServices.h"
@@ -9,16 +8,6 @@
 #include "services/IAppOpenAdService.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<GoogleAppTracking> kGoogleAppTracking("GoogleAppTracking", [](auto& f) {
-    f.Field("shouldShowAOAOnCMP", &GoogleAppTracking::shouldShowAOAOnCMP)
-        .Field("nextScene", &GoogleAppTracking::nextScene)
-        .Field("handOver", &GoogleAppTracking::handOver)
-        .Field("TEST_DEVICE_IDS", &GoogleAppTracking::TEST_DEVICE_IDS);
-});
-
-}  // namespace
 
 GoogleAppTracking::GoogleAppTracking() : TEST_DEVICE_IDS{"TUMBLEKIN-DESKTOP-TEST-DEVICE"} {}
 

@@ -1,4 +1,3 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/InappReviewManager.h"
 
 #include "engine/core/Log.h"
@@ -7,13 +6,6 @@
 #include "services/NativeAndroidRateDialogListener.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<InappReviewManager> kInappReviewManager("InappReviewManager", [](auto& f) {
-    f.Field("storePageUrl", &InappReviewManager::storePageUrl);
-});
-
-}  // namespace
 
 void InappReviewManager::StartReviewFlow() { StartCoroutine(ReviewFlow()); }
 

@@ -1,6 +1,5 @@
 #include "services/InternetCheckScript.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
@@ -14,12 +13,6 @@
 #include <stdexcept>
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<InternetCheckScript> kInternetCheckScript(
-    "InternetCheckScript", [](auto& f) { f.Field("timeoutMenu", &InternetCheckScript::timeoutMenu); });
-
-}  // namespace
 
 int InternetCheckScript::ApiLevel() {
     if (apiLevelOverride) return *apiLevelOverride;

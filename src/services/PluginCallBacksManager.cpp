@@ -1,4 +1,3 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/PluginCallBacksManager.h"
 
 #include "engine/core/Log.h"
@@ -9,11 +8,6 @@
 #include "services/VideoNotAvailableNotice.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<PluginCallBacksManager> kPluginCallBacksManager("PluginCallBacksManager");
-
-}  // namespace
 
 void PluginCallBacksManager::OnEnable() {
     gaveReward_ = AdController::gaveRewardMethod.Add([this] { RewardEarned(); });

@@ -1,6 +1,5 @@
 #include "services/RemoteHandler.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "services/FirebaseRemoteData.h"
 #include "services/VelmoAnalysisManager.h"
@@ -8,8 +7,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<RemoteHandler> kRemoteHandler("RemoteHandler", [](auto&) {});
 
 FirebaseRemoteData* AppOpenEntry() {
     VelmoAnalysisManager* analytics = VelmoAnalysisManager::Instance.Get();

@@ -1,7 +1,5 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/VelmoAnalysisManager.h"
 
-#include "engine/assets/AssetValidators.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -21,27 +19,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<VelmoAnalysisManager> kVelmoAnalysisManager("VelmoAnalysisManager", [](auto& f) {
-    f.Field("fetchRemoteOnInitialized", &VelmoAnalysisManager::fetchRemoteOnInitialized)
-        .Field("remoteDefaultsAsset", &VelmoAnalysisManager::remoteDefaultsAsset)
-        .Field("dontDestroyOnLoad", &VelmoAnalysisManager::dontDestroyOnLoad);
-});
-
-// The bundled defaults are content: --check-assets reads them as the game does, so an entry
-// whose default does not fit its type is reported instead of silently dropped at start-up.
-const bool kDefaultsCheck = [] {
-    engine::AssetValidators::Register(
-        "remote-settings/defaults.json", [](const std::filesystem::path& file, std::vector<std::string>& errors) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            std::string error;
-            if (!RemoteSettingsDocument::ParseDefaults(text.str(), engine::Assets::DisplayPath(file), error))
-                errors.push_back(error);
-        });
-    return true;
-}();
 
 constexpr float kFetchTimeoutSeconds = 10.0f;
 // How long the game waits for a local settings file before it goes on without it.

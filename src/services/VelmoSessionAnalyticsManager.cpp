@@ -1,25 +1,9 @@
-#include "engine/assets/ComponentRegistry.h"
 #include "services/VelmoSessionAnalyticsManager.h"
 
 #include "services/AnalyticsSinks.h"
 #include "services/VelmoAnalysisManager.h"
 
 namespace Tumblekin {
-namespace {
-
-using Session = VelmoSessionAnalyticsManager;
-const engine::ComponentRegistration<Session> kSession("VelmoSessionAnalyticsManager", [](auto& f) {
-    f.Field("for1minutes", &Session::for1minutes)
-        .Field("for2minutes", &Session::for2minutes)
-        .Field("for3minutes", &Session::for3minutes)
-        .Field("for4minutes", &Session::for4minutes)
-        .Field("for5minutes", &Session::for5minutes)
-        .Field("for10minutes", &Session::for10minutes)
-        .Field("for15minutes", &Session::for15minutes)
-        .Field("for20minutes", &Session::for20minutes);
-});
-
-}  // namespace
 
 const char* VelmoSessionAnalyticsManager::ToString(SessionThreshold threshold) {
     switch (threshold) {

@@ -1,7 +1,6 @@
 #include "shop/CustomBuyMenu.h"
 
 #include "audio/GlobalAudioPlayer.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "match/CustomGameManager.h"
@@ -26,59 +24,6 @@
 
 namespace Tumblekin {
 namespace {
-
-using M = CustomBuyMenu;
-
-const engine::ComponentRegistration<M> kCustomBuyMenu("CustomBuyMenu", [](auto& f) {
-    f.Field("weaponMenu", &M::weaponMenu)
-        .Field("weaponHeading", &M::weaponHeading)
-        .Field("weaponHeadingText", &M::weaponHeadingText)
-        .Field("randomWeapon", &M::randomWeapon)
-        .Field("weapons", &M::weapons)
-        .Field("skinsMenu", &M::skinsMenu)
-        .Field("skinHeading", &M::skinHeading)
-        .Field("skinHeadingText", &M::skinHeadingText)
-        .Field("noneSkin", &M::noneSkin)
-        .Field("skins", &M::skins)
-        .Field("PlayerSelection", &M::PlayerSelection)
-        .Field("PlayerHeading", &M::PlayerHeading)
-        .Field("PlayerHeadingText", &M::PlayerHeadingText)
-        .Field("customPlayer", &M::customPlayer)
-        .Field("randomColor", &M::randomColor)
-        .Field("colors", &M::colors)
-        .Field("headingTextColor", &M::headingTextColor)
-        .Field("headingSelectedSprite", &M::headingSelectedSprite)
-        .Field("headingNormalSprite", &M::headingNormalSprite)
-        .Field("cashRewardBtn", &M::cashRewardBtn)
-        .Field("RandomDice", &M::RandomDice)
-        .Field("testingMenu", &M::testingMenu)
-        .Field("testingCount", &M::testingCount)
-        .Field("testingStep1", &M::testingStep1)
-        .Field("testingStep2", &M::testingStep2)
-        .Field("testingTarget", &M::testingTarget);
-});
-
-const bool kActionsRegistered = [] {
-    using engine::UIActions;
-    UIActions::Register<M>("OpenWeaponsMenu", &M::OpenWeaponsMenu);
-    UIActions::Register<M>("OpenSkinsMenu", &M::OpenSkinsMenu);
-    UIActions::Register<M>("OpenColorsMenu", &M::OpenColorsMenu);
-    UIActions::Register<M>("OnCloseBuyMenu", &M::OnCloseBuyMenu);
-    UIActions::Register<M>("UnlockRandomWeaponCash", &M::UnlockRandomWeaponCash);
-    UIActions::Register<M>("UnlockRandomWeaponAds", &M::UnlockRandomWeaponAds);
-    UIActions::Register<M>("UnlockRandomWeapon", &M::UnlockRandomWeapon);
-    UIActions::Register<M>("UnlockRandomSkin", &M::UnlockRandomSkin);
-    UIActions::Register<M>("UnlockRandomColor", &M::UnlockRandomColor);
-    UIActions::Register<M>("OnClickWatchAdCashReward", &M::OnClickWatchAdCashReward);
-    UIActions::Register<M>("GetCash", &M::GetCash);
-    UIActions::Register<M>("EnableCashRewardBtn", &M::EnableCashRewardBtn);
-    UIActions::Register<M>("EnableButtons", &M::EnableButtons);
-    UIActions::Register<M>("OnClickTesting1", &M::OnClickTesting1);
-    UIActions::Register<M>("OnClickTesting2", &M::OnClickTesting2);
-    UIActions::Register<M>("OnClickTestingAddCoins", &M::OnClickTestingAddCoins);
-    UIActions::Register<M>("OnClickCloseTesting", &M::OnClickCloseTesting);
-    return true;
-}();
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);

@@ -1,11 +1,9 @@
 #include "shop/CustomColorCustomization.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIText.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "services/GameAnalyticsManager.h"
 #include "shop/CustomBuyMenu.h"
@@ -17,17 +15,6 @@ namespace Tumblekin {
 namespace {
 
 using Card = CustomColorCustomization;
-
-const engine::ComponentRegistration<Card> kCustomColorCustomization("CustomColorCustomization", [](auto& f) {
-    DescribeCardFields<Card>(f);
-    f.Field("color", &Card::color).Field("ColorTarget", &Card::ColorTarget);
-});
-
-const bool kActionsRegistered = [] {
-    engine::UIActions::Register<Card>("UpdateColor", &Card::UpdateColor);
-    engine::UIActions::Register<Card>("UpdateRandomColor", &Card::UpdateRandomColor);
-    return true;
-}();
 
 }  // namespace
 

@@ -1,18 +1,9 @@
 #include "shop/CustomExpressionBuyMenu.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<CustomExpressionBuyMenu> kCustomExpressionBuyMenu(
-    "CustomExpressionBuyMenu", [](auto& f) {
-        f.Field("expressions", &CustomExpressionBuyMenu::expressions).Field("delay", &CustomExpressionBuyMenu::delay);
-    });
-
-}  // namespace
 
 // The engine stops this object's routines when it is disabled, so each enable runs one cycle.
 void CustomExpressionBuyMenu::OnEnable() { StartCoroutine(Cycle()); }

@@ -1,10 +1,8 @@
 #include "shop/CustomPlayerCustomization.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIText.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "services/GameAnalyticsManager.h"
 #include "shop/CustomBuyMenu.h"
@@ -16,16 +14,6 @@ namespace Tumblekin {
 namespace {
 
 using Card = CustomPlayerCustomization;
-
-const engine::ComponentRegistration<Card> kCustomPlayerCustomization("CustomPlayerCustomization", [](auto& f) {
-    DescribeCardFields<Card>(f);
-    f.Field("playerIcon", &Card::playerIcon);
-});
-
-const bool kActionsRegistered = [] {
-    engine::UIActions::Register<Card>("UpdatePlayer", &Card::UpdatePlayer);
-    return true;
-}();
 
 }  // namespace
 

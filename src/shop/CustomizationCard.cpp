@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "audio/GlobalAudioPlayer.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -20,14 +19,6 @@
 
 namespace Tumblekin {
 namespace {
-
-// The card fields name these enums by value name in the content files.
-const bool kCardEnumsRegistered = [] {
-    engine::RegisterEnum<Currency>("Currency", {{"Free", 0}, {"Coins", 1}, {"Ads", 2}});
-    engine::RegisterEnum<CustomizationIdentifier>("CustomizationIdentifier",
-                                                  {{"Skins", 0}, {"Weapons", 1}, {"Color", 2}, {"Player", 3}});
-    return true;
-}();
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +19,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<PlayerPreview> kPlayerPreview(
-    "PlayerPreview", [](auto& f) { f.Field("playerDisplayParent", &PlayerPreview::playerDisplayParent); });
 
 constexpr const char* kPlayerSideTag = "blue";
 

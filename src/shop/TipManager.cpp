@@ -1,17 +1,10 @@
 #include "shop/TipManager.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "state/StoreKeys.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TipManager> kTipManager("TipManager",
-                                                            [](auto& f) { f.Field("tips", &TipManager::tips); });
-
-}  // namespace
 
 void TipManager::Start() {
     currentTipIndex_ = engine::Prefs::GetInt(StoreKeys::CurrentTipIndex, 0);

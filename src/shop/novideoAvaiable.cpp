@@ -1,6 +1,5 @@
 #include "shop/novideoAvaiable.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Tween.h"
@@ -9,10 +8,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<novideoAvaiable> kNovideoAvaiable("novideoAvaiable", [](auto& f) {
-    f.Field("Panel", &novideoAvaiable::Panel).Field("Description", &novideoAvaiable::Description);
-});
 
 // A fade replaces the one running before it on the same graphic.
 template <class Graphic>

@@ -105,7 +105,14 @@ std::vector<std::string> CheckText(std::string_view fileStem, const std::string&
     return errors;
 }
 
-const bool kTuningChecks = [] {
+}  // namespace
+
+const std::vector<std::string>& Tuning::Files() {
+    static const std::vector<std::string> files = {"fighters", "match", "weapons"};
+    return files;
+}
+
+void Tuning::RegisterContentChecks() {
     for (const std::string& stem : Tuning::Files())
         engine::AssetValidators::Register(
             RelativePath(stem), [stem](const std::filesystem::path& file, std::vector<std::string>& errors) {
@@ -117,14 +124,6 @@ const bool kTuningChecks = [] {
                 }
                 for (std::string& line : Tuning::Check(stem, text, shown)) errors.push_back(std::move(line));
             });
-    return true;
-}();
-
-}  // namespace
-
-const std::vector<std::string>& Tuning::Files() {
-    static const std::vector<std::string> files = {"fighters", "match", "weapons"};
-    return files;
 }
 
 int Tuning::Declare(const char* file, const char* group, const char* key, bool integral, double fallback) {

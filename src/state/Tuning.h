@@ -34,6 +34,8 @@ public:
                                           const std::string& displayName);
     // Every value declared for a file, as "group.key".
     static std::vector<std::string> DeclaredKeys(std::string_view fileStem);
+    // Lets --check-assets read every tuning file as the game does.
+    static void RegisterContentChecks();
 
 private:
     static void EnsureLoaded();

@@ -1,6 +1,5 @@
 #include "weapons/Arc.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -10,28 +9,10 @@
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/GhostMode.h"
-#include "weapons/WeaponFields.h"
 #include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Arc> kArc("Arc", [](auto& f) {
-    DescribeWeaponFields<Arc>(f);
-    f.Field("SuperBullet", &Arc::SuperBullet)
-        .Field("PlayerParent", &Arc::PlayerParent)
-        .Field("AvantBras", &Arc::AvantBras)
-        .Field("Bras", &Arc::Bras)
-        .Field("Corps", &Arc::Corps)
-        .Field("BulletSpeed", &Arc::BulletSpeed)
-        .Field("Speed", &Arc::Speed)
-        .Field("dash", &Arc::dash)
-        .Field("CoolDownShoot", &Arc::CoolDownShoot)
-        .Field("CooldownUlt", &Arc::CooldownUlt)
-        .Field("fil", &Arc::fil)
-        .Field("AttachFil1", &Arc::AttachFil1)
-        .Field("AttachFil2", &Arc::AttachFil2);
-});
 
 const Tuned<float> kStringDepth{"weapons", "Arc", "stringDepth", -2.0f};
 // The bow hand is held rigid.

@@ -1,6 +1,5 @@
 #include "weapons/Baguette.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -10,36 +9,12 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
+#include "weapons/PowerPalette.h"
 #include "weapons/teleport.h"
 
 namespace Tumblekin {
-namespace {
 
-using W = Baguette;
-const engine::ComponentRegistration<W> kBaguette("Baguette", [](auto& f) {
-    DescribeWeaponFields<W>(f);
-    f.Field("StatePower", &W::StatePower)
-        .Field("arrow", &W::arrow)
-        .Field("caisse", &W::caisse)
-        .Field("Teleportation", &W::Teleportation)
-        .Field("Baguet", &W::Baguet)
-        .Field("TrailBaguette", &W::TrailBaguette)
-        .Field("speed", &W::speed)
-        .Field("PowerAbilityAttack", &W::PowerAbilityAttack)
-        .Field("PowerAbilityShield", &W::PowerAbilityShield)
-        .Field("PowerAbilityTeleport", &W::PowerAbilityTeleport);
-});
-
-}  // namespace
-
-engine::Color Baguette::PowerColour(int power) {
-    switch (power) {
-        case kAttack: return {1, 0, 0, 1};
-        case kBox: return {0, 1, 0, 1};
-        default: return {1, 0, 1, 1};
-    }
-}
+engine::Color Baguette::PowerColour(int power) { return PowerPalette::ThreePowers(power); }
 
 void Baguette::Start() {
     DrawPower();

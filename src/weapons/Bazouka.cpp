@@ -1,6 +1,5 @@
 #include "weapons/Bazouka.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -9,18 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
-#include "weapons/RangedWeaponFields.h"
 #include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Bazouka> kBazouka("Bazouka", [](auto& f) {
-    DescribeAutoFireFields<Bazouka>(f);
-    f.Field("mainHing", &Bazouka::mainHing)
-        .Field("SuperShootParticle", &Bazouka::SuperShootParticle)
-        .Field("PowerRecul", &Bazouka::PowerRecul);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 const Tuned<float> kAutoShotDamage{"weapons", "Bazouka", "autoShotDamage", 0.15f};

@@ -1,6 +1,5 @@
 #include "weapons/BlockDes.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,19 +9,6 @@
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<BlockDes> kBlockDes("BlockDes", [](auto& f) {
-    f.Field("Hp", &BlockDes::Hp)
-        .Field("AppBlock", &BlockDes::AppBlock)
-        .Field("CoupArme1", &BlockDes::CoupArme1)
-        .Field("CoupArme2", &BlockDes::CoupArme2)
-        .Field("CoupArme3", &BlockDes::CoupArme3)
-        .Field("Block", &BlockDes::Block)
-        .Field("source", &BlockDes::source);
-});
-
-}  // namespace
 
 void BlockDes::Start() {
     if (!source) source = EffectObjects::ArenaAudioSource();

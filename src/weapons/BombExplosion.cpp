@@ -1,6 +1,5 @@
 #include "weapons/BombExplosion.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,12 +9,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<BombExplosion> kBombExplosion("BombExplosion", [](auto& f) {
-    f.Field("Explosion", &BombExplosion::Explosion)
-        .Field("PowerAbilityEXPLOSE", &BombExplosion::PowerAbilityEXPLOSE)
-        .Field("source", &BombExplosion::source);
-});
 
 constexpr int kGroundLayer = 10;
 

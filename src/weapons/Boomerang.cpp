@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -13,27 +12,10 @@
 #include "weapons/CollisionWeapon.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 #include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Boomerang> kBoomerang("Boomerang", [](auto& f) {
-    DescribeWeaponFields<Boomerang>(f);
-    f.Field("BoomGrab", &Boomerang::BoomGrab)
-        .Field("BoomStat", &Boomerang::BoomStat)
-        .Field("bras", &Boomerang::bras)
-        .Field("explosion", &Boomerang::explosion)
-        .Field("retrunspeed", &Boomerang::retrunspeed)
-        .Field("speed", &Boomerang::speed)
-        .Field("timeToRetakeBoomerang", &Boomerang::timeToRetakeBoomerang)
-        .Field("timeRecoverBoomerang", &Boomerang::timeRecoverBoomerang)
-        .Field("TimeRepear", &Boomerang::TimeRepear)
-        .Field("InitialLayer", &Boomerang::InitialLayer)
-        .Field("Distance", &Boomerang::Distance)
-        .Field("Veloce", &Boomerang::Veloce);
-});
 
 const LayerByName& kSide1Body = LayerByName::kSideOneBody;
 const LayerByName& kSide2Body = LayerByName::kSideTwoBody;

@@ -1,6 +1,5 @@
 #include "weapons/Boot.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -12,23 +11,8 @@
 #include "weapons/EffectObjects.h"
 #include "weapons/ImpactEffect.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Boot> kBoot("Boot", [](auto& f) {
-    DescribeWeaponFields<Boot>(f);
-    f.Field("ExplosionYoyo", &Boot::ExplosionYoyo)
-        .Field("secondBoot", &Boot::secondBoot)
-        .Field("yoyoPower", &Boot::yoyoPower)
-        .Field("trail", &Boot::trail)
-        .Field("GoOn", &Boot::GoOn)
-        .Field("IsBlue", &Boot::IsBlue)
-        .Field("PowerAbilityExplosion", &Boot::PowerAbilityExplosion);
-});
-
-}  // namespace
 
 void Boot::Start() {
     WeaponBase::Start();

@@ -1,35 +1,16 @@
 #include "weapons/Bouclier.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-using B = Bouclier;
-const engine::ComponentRegistration<B> kBouclier("Bouclier", [](auto& f) {
-    DescribeWeaponFields<B>(f);
-    f.Field("PowerKind", &B::PowerKind)
-        .Field("Bras", &B::Bras)
-        .Field("avantBras", &B::avantBras)
-        .Field("Corps", &B::Corps)
-        .Field("Shockwave", &B::Shockwave)
-        .Field("yoyoPower", &B::yoyoPower)
-        .Field("ImageIsReady", &B::ImageIsReady)
-        .Field("IsBlue", &B::IsBlue)
-        .Field("PowerAbilityCharge", &B::PowerAbilityCharge)
-        .Field("ShockWave", &B::ShockWave);
-});
-
-}  // namespace
 
 void Bouclier::Start() {
     DrawKind();

@@ -4,7 +4,6 @@
 #include <string>
 #include "engine/core/Time.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,32 +28,6 @@
 
 namespace Tumblekin {
 namespace {
-
-using W = CollisionWeapon;
-const engine::ComponentRegistration<W> kCollisionWeapon("CollisionWeapon", [](auto& f) {
-    f.Field("AttackOnlyEnnemy", &W::AttackOnlyEnnemy)
-        .Field("BlueObject", &W::BlueObject)
-        .Field("RedObject", &W::RedObject)
-        .Field("collision", &W::collision)
-        .Field("rbAutreCollider", &W::rbAutreCollider)
-        .Field("Membre", &W::Membre)
-        .Field("chocpowerWeapon", &W::chocpowerWeapon)
-        .Field("chocpowerTete", &W::chocpowerTete)
-        .Field("chocpowerMember", &W::chocpowerMember)
-        .Field("chocpowerSmallMember", &W::chocpowerSmallMember)
-        .Field("TimeReCollision", &W::TimeReCollision)
-        .Field("CorpsDeAutreStick", &W::CorpsDeAutreStick)
-        .Field("AutreJoueur", &W::AutreJoueur)
-        .Field("DAMAGE", &W::DAMAGE)
-        .Field("TimeCollision", &W::TimeCollision)
-        .Field("source", &W::source)
-        .Field("CoupArme", &W::CoupArme)
-        .Field("CoupArme2", &W::CoupArme2)
-        .Field("CoupArme3", &W::CoupArme3)
-        .Field("CoupStickman1", &W::CoupStickman1)
-        .Field("CoupStickman2", &W::CoupStickman2)
-        .Field("CoupStickman3", &W::CoupStickman3);
-});
 
 const LayerByName& kSide1Body = LayerByName::kSideOneBody;
 const LayerByName& kSide2Body = LayerByName::kSideTwoBody;

@@ -1,21 +1,9 @@
 #include "weapons/DuelLauncher.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/UIActions.h"
 #include "weapons/DuelMatch.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<DuelLauncher> kDuelLauncher("DuelLauncher", [](auto&) {});
-
-const bool kDuelLauncherActions = [] {
-    engine::UIActions::Register<DuelLauncher>("OpenDuel", &DuelLauncher::OpenDuel);
-    return true;
-}();
-
-}  // namespace
 
 void DuelLauncher::OpenDuel() { engine::Runtime::Get().LoadScene(DuelMatch::kDuelScene); }
 

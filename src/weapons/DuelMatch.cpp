@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
@@ -11,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIActions.h"
 #include "engine/ui/UIImage.h"
 #include "fighters/Player.h"
 #include "fighters/RightJoystick.h"
@@ -21,28 +19,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<DuelMatch> kDuelMatch("DuelMatch", [](auto& f) {
-    f.Field("blueFighter", &DuelMatch::blueFighter)
-        .Field("redFighter", &DuelMatch::redFighter)
-        .Field("blueHealth", &DuelMatch::blueHealth)
-        .Field("redHealth", &DuelMatch::redHealth)
-        .Field("blueWins", &DuelMatch::blueWins)
-        .Field("redWins", &DuelMatch::redWins)
-        .Field("prompt", &DuelMatch::prompt)
-        .Field("keyHints", &DuelMatch::keyHints)
-        .Field("padHints", &DuelMatch::padHints)
-        .Field("leftStickArea", &DuelMatch::leftStickArea)
-        .Field("rightJoystick", &DuelMatch::rightJoystick)
-        .Field("damagePerStrength", &DuelMatch::damagePerStrength)
-        .Field("strikeRecoverySeconds", &DuelMatch::strikeRecoverySeconds);
-});
-
-const bool kDuelActions = [] {
-    engine::UIActions::Register<DuelMatch>("OnClickHome", &DuelMatch::OnClickHome);
-    engine::UIActions::Register<DuelMatch>("OnClickRematch", &DuelMatch::OnClickRematch);
-    return true;
-}();
 
 // The kept manager shows its menu again once the menu scene has been rebuilt around it.
 engine::Routine ShowMenuAfterLoad(int loadsBefore) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -21,26 +20,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Encre> kEncre("Encre", [](auto& f) {
-    f.Field("TraitEncre", &Encre::TraitEncre)
-        .Field("encreOrigin", &Encre::encreOrigin)
-        .Field("traitFin", &Encre::traitFin)
-        .Field("state", &Encre::state)
-        .Field("count", &Encre::count)
-        .Field("Pinceau", &Encre::Pinceau)
-        .Field("Solid", &Encre::Solid)
-        .Field("Isblue", &Encre::Isblue)
-        .Field("angleRot", &Encre::angleRot)
-        .Field("CorpsGrab", &Encre::CorpsGrab)
-        .Field("Dist", &Encre::Dist)
-        .Field("Dir", &Encre::Dir)
-        .Field("Col", &Encre::Col)
-        .Field("source", &Encre::source)
-        .Field("PowerAbilityCaisse", &Encre::PowerAbilityCaisse)
-        .Field("PowerAbilitySolid", &Encre::PowerAbilitySolid)
-        .Field("PowerAbilityLink", &Encre::PowerAbilityLink);
-});
 
 // Layers of fighters, their weapons and projectiles: ink ties these instead of hardening.
 bool Tieable(int layer) {

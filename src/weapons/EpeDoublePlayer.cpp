@@ -4,31 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/Player.h"
 #include "weapons/DuelMatch.h"
 #include "weapons/EffectObjects.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<EpeDoublePlayer> kEpeDoublePlayer("EpeDoublePlayer", [](auto& f) {
-    DescribeChargeSwordFields<EpeDoublePlayer>(f);
-    f
-        .Field("active", &EpeDoublePlayer::active)
-        .Field("leftJoystick", &EpeDoublePlayer::leftJoystick)
-        .Field("choctime", &EpeDoublePlayer::choctime)
-        .Field("chocpower", &EpeDoublePlayer::chocpower)
-        .Field("collision", &EpeDoublePlayer::collision);
-});
 
 engine::Vec2 StickAim(engine::Vec3 input) { return input.xy(); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -10,17 +9,8 @@
 #include "weapons/EffectObjects.h"
 #include "weapons/GhostMode.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Faux> kFaux("Faux", [](auto& f) {
-    DescribeWeaponFields<Faux>(f);
-    f.Field("ObjectEnvoi", &Faux::ObjectEnvoi);
-});
-
-}  // namespace
 
 void Faux::Start() {
     WeaponBase::Start();

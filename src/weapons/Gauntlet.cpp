@@ -1,6 +1,5 @@
 #include "weapons/Gauntlet.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,29 +12,9 @@
 #include "weapons/EffectObjects.h"
 #include "weapons/ImpactEffect.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-using G = Gauntlet;
-const engine::ComponentRegistration<G> kGauntlet("Gauntlet", [](auto& f) {
-    DescribeWeaponFields<G>(f);
-    f.Field("PunchJet1", &G::PunchJet1)
-        .Field("PunchJet2", &G::PunchJet2)
-        .Field("AutreMain", &G::AutreMain)
-        .Field("BoomGrab", &G::BoomGrab)
-        .Field("otherGlove", &G::otherGlove)
-        .Field("Directionplayer", &G::Directionplayer)
-        .Field("AutreGloves", &G::AutreGloves)
-        .Field("imageGant", &G::imageGant)
-        .Field("autreImageGant", &G::autreImageGant)
-        .Field("Propulse1", &G::Propulse1)
-        .Field("Propulse2", &G::Propulse2)
-        .Field("speed", &G::speed)
-        .Field("speedMain", &G::speedMain)
-        .Field("UltTime", &G::UltTime);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 

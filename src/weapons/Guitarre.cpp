@@ -1,39 +1,16 @@
 #include "weapons/Guitarre.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
+#include "weapons/PowerPalette.h"
 
 namespace Tumblekin {
-namespace {
 
-using W = Guitarre;
-const engine::ComponentRegistration<W> kGuitarre("Guitarre", [](auto& f) {
-    DescribeWeaponFields<W>(f);
-    f.Field("StatePower", &W::StatePower)
-        .Field("UpSouffle", &W::UpSouffle)
-        .Field("RandomAttackNote", &W::RandomAttackNote)
-        .Field("Laser", &W::Laser)
-        .Field("CountLaserBlock", &W::CountLaserBlock)
-        .Field("PowerAbilityATTACK", &W::PowerAbilityATTACK)
-        .Field("PowerAbilityMONTE", &W::PowerAbilityMONTE)
-        .Field("PowerAbilitySTAGNE", &W::PowerAbilitySTAGNE);
-});
-
-}  // namespace
-
-engine::Color Guitarre::PowerColour(int power) {
-    switch (power) {
-        case kAttack: return {1, 0, 0, 1};
-        case kRise: return {0, 1, 0, 1};
-        default: return {1, 0, 1, 1};
-    }
-}
+engine::Color Guitarre::PowerColour(int power) { return PowerPalette::ThreePowers(power); }
 
 void Guitarre::Start() {
     DrawPower();

@@ -2,25 +2,14 @@
 
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "weapons/CustomEffectsManager.h"
-#include "weapons/RangedWeaponFields.h"
 #include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Gun> kGun("Gun", [](auto& f) {
-    DescribeAutoFireFields<Gun>(f);
-    f.Field("SuperBullet1", &Gun::SuperBullet1)
-        .Field("SuperBullet2", &Gun::SuperBullet2)
-        .Field("Fumer", &Gun::Fumer)
-        .Field("ReloadTime", &Gun::ReloadTime)
-        .Field("reloadTimeCheck", &Gun::reloadTimeCheck);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 const Tuned<float> kBigShotBoost{"weapons", "Gun", "bigShotBoost", 1.5f};

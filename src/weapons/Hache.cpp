@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Hache> kHache("Hache", [](auto& f) {
-    DescribeWeaponFields<Hache>(f);
-    f.Field("Montagne", &Hache::Montagne)
-        .Field("Corps", &Hache::Corps)
-        .Field("Bras", &Hache::Bras)
-        .Field("Impact", &Hache::Impact)
-        .Field("PowerAbilityImpact", &Hache::PowerAbilityImpact);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 constexpr int kSideOneWeapon = 9;

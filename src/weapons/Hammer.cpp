@@ -1,20 +1,12 @@
 #include "weapons/Hammer.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "weapons/ImpactEffect.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Hammer> kHammer("Hammer", [](auto& f) {
-    DescribeChargeSwordFields<Hammer>(f);
-});
-
-}  // namespace
 
 void Hammer::Start() {
     Sword::Start();

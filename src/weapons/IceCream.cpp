@@ -1,20 +1,10 @@
 #include "weapons/IceCream.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/CustomEffectsManager.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<IceCream> kIceCream("IceCream", [](auto& f) {
-    DescribeWeaponFields<IceCream>(f);
-    f.Field("Montagne", &IceCream::Montagne);
-});
-
-}  // namespace
 
 void IceCream::TakeRegistryEffects() {
     if (CustomEffectsManager* registry = CustomEffectsManager::instance.Get(); registry && registry->IcecreamMountain)

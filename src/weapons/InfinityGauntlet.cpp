@@ -1,6 +1,5 @@
 #include "weapons/InfinityGauntlet.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,39 +12,15 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
+#include "weapons/PowerPalette.h"
 
 namespace Tumblekin {
-namespace {
-
-using W = InfinityGauntlet;
-const engine::ComponentRegistration<W> kInfinityGauntlet("InfinityGauntlet", [](auto& f) {
-    DescribeWeaponFields<W>(f);
-    f.Field("StatePower", &W::StatePower)
-        .Field("ImageCrystale", &W::ImageCrystale)
-        .Field("ImageReflet", &W::ImageReflet)
-        .Field("Protection", &W::Protection)
-        .Field("TrouNoir", &W::TrouNoir)
-        .Field("Ralentissement", &W::Ralentissement)
-        .Field("Rayon", &W::Rayon)
-        .Field("MeteorLOL", &W::MeteorLOL)
-        .Field("DirxLol", &W::DirxLol)
-        .Field("DiryLol", &W::DiryLol)
-        .Field("ChangePlayer", &W::ChangePlayer)
-        .Field("PowerAbilityGlove", &W::PowerAbilityGlove);
-});
-
-}  // namespace
 
 engine::Color InfinityGauntlet::PowerColour(int power) {
-    switch (power) {
-        case kProtection: return {1, 0, 0, 1};
-        case kBlackHole: return {0, 1, 1, 1};
-        case kMeteorShower: return {1, 0, 1, 1};
-        case kTimeStop: return {0, 1, 0, 1};
-        case kConfusion: return {1, 1, 0, 1};
-        default: return {1, 0.5f, 0, 1};
-    }
+    // By power number: protection, black hole, meteor shower, time stop, confusion, then the ray.
+    static constexpr engine::Color kColours[] = {{1, 0, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
+                                                 {0, 1, 0, 1}, {1, 1, 0, 1}, {1, 0.5f, 0, 1}};
+    return PowerPalette::Pick(power, kColours);
 }
 
 void InfinityGauntlet::Start() {

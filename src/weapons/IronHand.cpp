@@ -1,44 +1,18 @@
 #include "weapons/IronHand.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
+#include "weapons/PowerPalette.h"
 
 namespace Tumblekin {
-namespace {
 
-using W = IronHand;
-const engine::ComponentRegistration<W> kIronHand("IronHand", [](auto& f) {
-    DescribeWeaponFields<W>(f);
-    f.Field("StatePower", &W::StatePower)
-        .Field("Corps", &W::Corps)
-        .Field("Indic", &W::Indic)
-        .Field("Flamme", &W::Flamme)
-        .Field("FlammeEffect", &W::FlammeEffect)
-        .Field("Propulsion", &W::Propulsion)
-        .Field("Laser", &W::Laser)
-        .Field("flametrow", &W::flametrow)
-        .Field("Flight", &W::Flight)
-        .Field("PowerAbilityFire", &W::PowerAbilityFire)
-        .Field("PowerAbilityFly", &W::PowerAbilityFly)
-        .Field("PowerAbilityLaser", &W::PowerAbilityLaser);
-});
-
-}  // namespace
-
-engine::Color IronHand::PowerColour(int power) {
-    switch (power) {
-        case kFlameThrower: return {1, 0, 0, 1};
-        case kFlight: return {0, 1, 0, 1};
-        default: return {1, 0, 1, 1};
-    }
-}
+engine::Color IronHand::PowerColour(int power) { return PowerPalette::ThreePowers(power); }
 
 void IronHand::Start() {
     DrawPower();

@@ -1,6 +1,5 @@
 #include "weapons/Knife.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -8,21 +7,8 @@
 #include "weapons/EffectObjects.h"
 #include "weapons/ImpactEffect.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Knife> kKnife("Knife", [](auto& f) {
-    DescribeWeaponFields<Knife>(f);
-    f.Field("ImageIsReady", &Knife::ImageIsReady)
-        .Field("SliceKnife", &Knife::SliceKnife)
-        .Field("numberOfUlt", &Knife::numberOfUlt)
-        .Field("TraceKnife", &Knife::TraceKnife)
-        .Field("timeSlach", &Knife::timeSlach);
-});
-
-}  // namespace
 
 void Knife::Start() {
     ImageIsReady = GetComponent<engine::SpriteRenderer>();

@@ -1,28 +1,11 @@
 #include "weapons/Lance.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Lance> kLance("Lance", [](auto& f) {
-    DescribeWeaponFields<Lance>(f);
-    f.Field("speed", &Lance::speed)
-        .Field("yoyoPower", &Lance::yoyoPower)
-        .Field("ImageIsReady", &Lance::ImageIsReady)
-        .Field("JointManche", &Lance::JointManche)
-        .Field("AvantArriere", &Lance::AvantArriere)
-        .Field("NewAnchorSpeed", &Lance::NewAnchorSpeed)
-        .Field("avant", &Lance::avant)
-        .Field("PowerAbilityThrust", &Lance::PowerAbilityThrust);
-});
-
-}  // namespace
 
 void Lance::Start() {
     WeaponBase::Start();

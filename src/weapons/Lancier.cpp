@@ -1,6 +1,5 @@
 #include "weapons/Lancier.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/DistanceJoint2D.h"
@@ -9,21 +8,8 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Lancier> kLancier("Lancier", [](auto& f) {
-    DescribeWeaponFields<Lancier>(f);
-    f.Field("Montagne", &Lancier::Montagne)
-        .Field("Bras", &Lancier::Bras)
-        .Field("AutreBras", &Lancier::AutreBras)
-        .Field("Corps", &Lancier::Corps)
-        .Field("ReculLance", &Lancier::ReculLance);
-});
-
-}  // namespace
 
 void Lancier::Start() {
     WeaponBase::Start();

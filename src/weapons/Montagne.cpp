@@ -1,25 +1,11 @@
 #include "weapons/Montagne.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Montagne> kMontagne("Montagne", [](auto& f) {
-    f.Field("taille", &Montagne::taille)
-        .Field("Maxtaille", &Montagne::Maxtaille)
-        .Field("HasSound", &Montagne::HasSound)
-        .Field("rationTaille", &Montagne::rationTaille)
-        .Field("rationGrossi", &Montagne::rationGrossi)
-        .Field("source", &Montagne::source)
-        .Field("PowerAbility", &Montagne::PowerAbility);
-});
-
-}  // namespace
 
 void Montagne::OnEnable() {
     if (!HasSound) return;

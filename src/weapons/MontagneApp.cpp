@@ -1,18 +1,10 @@
 #include "weapons/MontagneApp.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<MontagneApp> kMontagneApp("MontagneApp", [](auto& f) {
-    f.Field("Montagne", &MontagneApp::Montagne).Field("MontagneCollision", &MontagneApp::MontagneCollision);
-});
-
-}  // namespace
 
 void MontagneApp::Start() {
     engine::Transform* parent = transform().parent();

@@ -1,23 +1,10 @@
 #include "weapons/Pinceau.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Pinceau> kPinceau("Pinceau", [](auto& f) {
-    DescribeWeaponFields<Pinceau>(f);
-    f.Field("Encre", &Pinceau::Encre)
-        .Field("ImageIsReady", &Pinceau::ImageIsReady)
-        .Field("speed", &Pinceau::speed)
-        .Field("yoyoPower", &Pinceau::yoyoPower);
-});
-
-}  // namespace
 
 void Pinceau::Start() {
     RangedWeapon::Start();

@@ -1,6 +1,5 @@
 #include "weapons/Pioche.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -8,25 +7,8 @@
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-using W = Pioche;
-const engine::ComponentRegistration<W> kPioche("Pioche", [](auto& f) {
-    DescribeWeaponFields<W>(f);
-    f.Field("StatePower", &W::StatePower)
-        .Field("Logo", &W::Logo)
-        .Field("TntLogo", &W::TntLogo)
-        .Field("RockLogo", &W::RockLogo)
-        .Field("PistonLogo", &W::PistonLogo)
-        .Field("Tnt", &W::Tnt)
-        .Field("Rock", &W::Rock)
-        .Field("Piston", &W::Piston);
-});
-
-}  // namespace
 
 void Pioche::Start() {
     DrawPower();

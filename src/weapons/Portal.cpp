@@ -1,6 +1,5 @@
 #include "weapons/Portal.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -12,22 +11,6 @@
 #include "state/LayerByName.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Portal> kPortal("Portal", [](auto& f) {
-    f.Field("AutrePortal", &Portal::AutrePortal)
-        .Field("ParentStick", &Portal::ParentStick)
-        .Field("DistanceToTeleport", &Portal::DistanceToTeleport)
-        .Field("TimeRecup", &Portal::TimeRecup)
-        .Field("time", &Portal::time)
-        .Field("timeToDesactive", &Portal::timeToDesactive)
-        .Field("TimeUndoRotation", &Portal::TimeUndoRotation)
-        .Field("PortalFermer", &Portal::PortalFermer)
-        .Field("source", &Portal::source)
-        .Field("PowerAbility1", &Portal::PowerAbility1);
-});
-
-}  // namespace
 
 void Portal::Start() {
     if (!source) source = EffectObjects::ArenaAudioSource();

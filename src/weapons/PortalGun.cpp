@@ -1,6 +1,5 @@
 #include "weapons/PortalGun.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -8,24 +7,8 @@
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<PortalGun> kPortalGun("PortalGun", [](auto& f) {
-    DescribeWeaponFields<PortalGun>(f);
-    f.Field("SuperBullet1", &PortalGun::SuperBullet1)
-        .Field("SuperBullet2", &PortalGun::SuperBullet2)
-        .Field("BulletSpeed", &PortalGun::BulletSpeed)
-        .Field("Speed", &PortalGun::Speed)
-        .Field("speed", &PortalGun::speed)
-        .Field("TimePortal", &PortalGun::TimePortal)
-        .Field("PowerAbility1", &PortalGun::PowerAbility1)
-        .Field("PowerAbility2", &PortalGun::PowerAbility2);
-});
-
-}  // namespace
 
 void PortalGun::TakeRegistryEffects() {
     CustomEffectsManager* registry = CustomEffectsManager::instance.Get();

@@ -16,8 +16,6 @@ template <class T, class List> void DescribeAutoFireFields(List& f) {
         .Field("SpeedBull", static_cast<decltype(T::SpeedBull) T::*>(&T::SpeedBull))
         .Field("SpeedUltime", static_cast<decltype(T::SpeedUltime) T::*>(&T::SpeedUltime))
         .Field("speed", static_cast<decltype(T::speed) T::*>(&T::speed))
-        .Field("CoolDownShoot", static_cast<decltype(T::CoolDownShoot) T::*>(&T::CoolDownShoot))
-        .Field("ShootNumber", static_cast<decltype(T::ShootNumber) T::*>(&T::ShootNumber))
         .Field("gunsprite", static_cast<decltype(T::gunsprite) T::*>(&T::gunsprite))
         .Field("PowerAbilityBigShot", static_cast<decltype(T::PowerAbilityBigShot) T::*>(&T::PowerAbilityBigShot));
 }

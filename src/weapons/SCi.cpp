@@ -1,19 +1,12 @@
 #include "weapons/SCi.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "fighters/Player.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<SCi> kSCi("SCi", [](auto& f) {
-    DescribeWeaponFields<SCi>(f);
-    f.Field("Bras", &SCi::Bras);
-});
 
 // Scaling the saw's direct children grows everything below them once; scaling each level again
 // would grow the deeper pieces more than the blade.

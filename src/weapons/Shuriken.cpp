@@ -1,6 +1,5 @@
 #include "weapons/Shuriken.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -9,22 +8,10 @@
 #include "fighters/Player.h"
 #include "weapons/CustomEffectsManager.h"
 #include "weapons/GhostMode.h"
-#include "weapons/WeaponFields.h"
 #include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Shuriken> kShuriken("Shuriken", [](auto& f) {
-    DescribeWeaponFields<Shuriken>(f);
-    f.Field("Montagne", &Shuriken::Montagne)
-        .Field("PlayerParent", &Shuriken::PlayerParent)
-        .Field("NumberShuriken", &Shuriken::NumberShuriken)
-        .Field("FireCooldown", &Shuriken::FireCooldown)
-        .Field("FireCooldownIndic", &Shuriken::FireCooldownIndic)
-        .Field("fire", &Shuriken::fire)
-        .Field("PowerAbilityUltime", &Shuriken::PowerAbilityUltime);
-});
 
 const Tuned<float> kStarImpulse{"weapons", "Shuriken", "starImpulse", 21.0f};
 const Tuned<float> kDashImpulse{"weapons", "Shuriken", "dashImpulse", 50.0f};

@@ -1,17 +1,13 @@
 #include "weapons/Sniper.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/CustomEffectsManager.h"
-#include "weapons/RangedWeaponFields.h"
 #include "state/Tuned.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Sniper> kSniper("Sniper", [](auto& f) { DescribeAutoFireFields<Sniper>(f); });
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 const Tuned<float> kAutoShotDamage{"weapons", "Sniper", "autoShotDamage", 0.173f};

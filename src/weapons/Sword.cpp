@@ -1,19 +1,14 @@
 #include "weapons/Sword.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "fighters/Jambe.h"
 #include "fighters/Player.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<Sword> kSword("Sword", [](auto& f) {
-    DescribeChargeSwordFields<Sword>(f);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -14,18 +13,6 @@
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<TimeBomb> kTimeBomb("TimeBomb", [](auto& f) {
-    f.Field("Explosion", &TimeBomb::Explosion)
-        .Field("TimeBombe", &TimeBomb::TimeBombe)
-        .Field("timeToActivate", &TimeBomb::timeToActivate)
-        .Field("rb", &TimeBomb::rb)
-        .Field("source", &TimeBomb::source)
-        .Field("PowerAbility", &TimeBomb::PowerAbility);
-});
-
-}  // namespace
 
 void TimeBomb::Start() {
     timeToActivate = engine::Random::Range(25, 30);

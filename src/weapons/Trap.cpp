@@ -1,6 +1,5 @@
 #include "weapons/Trap.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,19 +9,6 @@
 #include "state/LayerByName.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Trap> kTrap("Trap", [](auto& f) {
-    f.Field("piege", &Trap::piege)
-        .Field("Etat", &Trap::Etat)
-        .Field("timeDisapear", &Trap::timeDisapear)
-        .Field("ColorGrenade", &Trap::ColorGrenade)
-        .Field("Explose", &Trap::Explose)
-        .Field("source", &Trap::source)
-        .Field("PowerAbility", &Trap::PowerAbility);
-});
-
-}  // namespace
 
 void Trap::Start() {
     if (!source) source = EffectObjects::ArenaAudioSource();

@@ -1,36 +1,18 @@
 #include "weapons/Yoyo.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "fighters/Player.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/ImpactEffect.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<Yoyo> kYoyo("Yoyo", [](auto& f) {
-    DescribeWeaponFields<Yoyo>(f);
-    f.Field("filDuYoyo", &Yoyo::filDuYoyo)
-        .Field("Bras", &Yoyo::Bras)
-        .Field("ExplosionYoyo", &Yoyo::ExplosionYoyo)
-        .Field("ExplosionYoyoCollider", &Yoyo::ExplosionYoyoCollider)
-        .Field("yoyoPower", &Yoyo::yoyoPower)
-        .Field("ImageIsReady", &Yoyo::ImageIsReady)
-        .Field("trail", &Yoyo::trail)
-        .Field("IsBlue", &Yoyo::IsBlue)
-        .Field("speed", &Yoyo::speed)
-        .Field("stopCounter", &Yoyo::stopCounter);
-});
-
-}  // namespace
 
 void Yoyo::Start() {
     WeaponBase::Start();

@@ -2,24 +2,12 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<arrow> kArrow("arrow", [](auto& f) {
-    f.Field("rb", &arrow::rb)
-        .Field("angleRot", &arrow::angleRot)
-        .Field("HasTouch", &arrow::HasTouch)
-        .Field("TimeDestroy", &arrow::TimeDestroy)
-        .Field("shootExplosion", &arrow::shootExplosion);
-});
-
-}  // namespace
 
 void arrow::Awake() {
     if (!rb) rb = GetComponent<engine::Rigidbody2D>();

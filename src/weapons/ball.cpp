@@ -1,21 +1,10 @@
 #include "weapons/ball.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<ball> kBall("ball", [](auto& f) {
-    f.Field("shootExplosion", &ball::shootExplosion)
-        .Field("TimeDestroy", &ball::TimeDestroy)
-        .Field("IsViolet", &ball::IsViolet)
-        .Field("InstantDestroy", &ball::InstantDestroy);
-});
-
-}  // namespace
 
 void ball::OnEnable() { TimeDestroy = 0; }
 

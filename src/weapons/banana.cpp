@@ -1,6 +1,5 @@
 #include "weapons/banana.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -12,15 +11,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<banana> kBanana("banana", [](auto& f) {
-    f.Field("Etat", &banana::Etat)
-        .Field("timeDisapear", &banana::timeDisapear)
-        .Field("Parentstick", &banana::Parentstick)
-        .Field("Corps1", &banana::Corps1)
-        .Field("Corps2", &banana::Corps2)
-        .Field("rotationSide", &banana::rotationSide);
-});
 
 void SetBalance(engine::Rigidbody2D& body, bool on) {
     if (Equilibre* balance = body.GetComponent<Equilibre>()) balance->SetEnabled(on);

@@ -1,17 +1,9 @@
 #include "weapons/blockrepul.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<blockrepul> kBlockrepul("blockrepul", [](auto& f) {
-    f.Field("Bloc", &blockrepul::Bloc).Field("colorIntensity", &blockrepul::colorIntensity);
-});
-
-}  // namespace
 
 void blockrepul::Light(float intensity) const {
     engine::GameObject* lit = Bloc.Get() ? Bloc.Get() : &gameObject();

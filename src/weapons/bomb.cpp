@@ -1,23 +1,13 @@
 #include "weapons/bomb.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/CustomEffectsManager.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<bomb> kBomb("bomb", [](auto& f) {
-    DescribeWeaponFields<bomb>(f);
-    f.Field("SuperBullet", &bomb::SuperBullet)
-        .Field("Speed", &bomb::Speed)
-        .Field("speed", &bomb::speed)
-        .Field("indicator", &bomb::indicator);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,14 +15,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<disemblr> kDisemblr("disemblr", [](auto& f) {
-    f.Field("ParentStick", &disemblr::ParentStick)
-        .Field("EffetLier", &disemblr::EffetLier)
-        .Field("source", &disemblr::source)
-        .Field("PowerAbility", &disemblr::PowerAbility)
-        .Field("Eletric", &disemblr::Eletric);
-});
 
 // A side-1 shock stiffens side-2 fighters and the other way round.
 bool Opposing(int ownLayer, int otherLayer) {

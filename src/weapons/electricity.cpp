@@ -1,6 +1,5 @@
 #include "weapons/electricity.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -11,15 +10,6 @@
 #include "weapons/FighterParts.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<electricity> kElectricity("electricity", [](auto& f) {
-    f.Field("ParentStick", &electricity::ParentStick)
-        .Field("source", &electricity::source)
-        .Field("PowerAbility1", &electricity::PowerAbility1);
-});
-
-}  // namespace
 
 void electricity::Start() {
     if (!source) source = EffectObjects::ArenaAudioSource();

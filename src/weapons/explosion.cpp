@@ -1,6 +1,5 @@
 #include "weapons/explosion.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -9,13 +8,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<explosion> kExplosion("explosion", [](auto& f) {
-    f.Field("collision", &explosion::collision)
-        .Field("STOP", &explosion::STOP)
-        .Field("timeToReset", &explosion::timeToReset)
-        .Field("taille", &explosion::taille);
-});
 
 const LayerByName& kSide1Body = LayerByName::kSideOneBody;
 const LayerByName& kSide2Body = LayerByName::kSideTwoBody;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,26 +11,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/Player.h"
-#include "weapons/WeaponFields.h"
 #include "state/Tuned.h"
 #include "state/LayerByName.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<grappin> kGrappin("grappin", [](auto& f) {
-    DescribeWeaponFields<grappin>(f);
-    f.Field("GrabStatic", &grappin::GrabStatic)
-        .Field("GrabShoot", &grappin::GrabShoot)
-        .Field("filDuGrappin", &grappin::filDuGrappin)
-        .Field("bras", &grappin::bras)
-        .Field("shoot", &grappin::shoot)
-        .Field("speed", &grappin::speed)
-        .Field("GrabCount", &grappin::GrabCount)
-        .Field("isGrab", &grappin::isGrab)
-        .Field("timeGrab", &grappin::timeGrab)
-        .Field("Distance", &grappin::Distance);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 const Tuned<float> kRopeDepth{"weapons", "grappin", "ropeDepth", -2.0f};

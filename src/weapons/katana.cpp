@@ -1,18 +1,8 @@
 #include "weapons/katana.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<katana> kKatana("katana", [](auto& f) {
-    DescribeWeaponFields<katana>(f);
-    f.Field("fire", &katana::fire).Field("FireCooldown", &katana::FireCooldown);
-});
-
-}  // namespace
 
 engine::Color katana::ReadyColour() const { return isBlue ? engine::Color{0, 1, 1, 1} : engine::Color{1, 0, 0, 1}; }
 

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,30 +18,9 @@
 #include "weapons/EffectObjects.h"
 #include "weapons/ImpactEffect.h"
 #include "weapons/MeleeSpecials.h"
-#include "weapons/WeaponFields.h"
 
 namespace Tumblekin {
 namespace {
-
-using L = lightsab;
-const engine::ComponentRegistration<L> kLightsab("lightsab", [](auto& f) {
-    DescribeWeaponFields<L>(f);
-    f.Field("mainHing", &L::mainHing)
-        .Field("saberStat", &L::saberStat)
-        .Field("MainSabre", &L::MainSabre)
-        .Field("secondaryWeapon", &L::secondaryWeapon)
-        .Field("DoubleActive", &L::DoubleActive)
-        .Field("AutreSabre", &L::AutreSabre)
-        .Field("doubleSabreApp", &L::doubleSabreApp)
-        .Field("forceEclair", &L::forceEclair)
-        .Field("forcePunch", &L::forcePunch)
-        .Field("forceEclairPower", &L::forceEclairPower)
-        .Field("forcePunchPower", &L::forcePunchPower)
-        .Field("powerAcitavtion", &L::powerAcitavtion)
-        .Field("power", &L::power)
-        .Field("PowerAbilityElectric", &L::PowerAbilityElectric)
-        .Field("PowerAbilityForcePunch", &L::PowerAbilityForcePunch);
-});
 
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 

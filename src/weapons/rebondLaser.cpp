@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -12,13 +11,6 @@
 #include "weapons/EffectObjects.h"
 
 namespace Tumblekin {
-namespace {
-
-const engine::ComponentRegistration<rebondLaser> kRebondLaser("rebondLaser", [](auto& f) {
-    f.Field("ColisionSound", &rebondLaser::ColisionSound).Field("source", &rebondLaser::source);
-});
-
-}  // namespace
 
 void rebondLaser::Start() {
     if (!source) source = EffectObjects::ArenaAudioSource();

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -27,37 +26,6 @@
 
 namespace Tumblekin {
 namespace {
-
-using S = skinad;
-const engine::ComponentRegistration<S> kSkinad("skinad", [](auto& f) {
-    f.Field("Player1", &S::Player1)
-        .Field("layer", &S::layer)
-        .Field("equil", &S::equil)
-        .Field("Corps1", &S::Corps1)
-        .Field("Corps2", &S::Corps2)
-        .Field("FollowPlayer1", &S::FollowPlayer1)
-        .Field("AiPart", &S::AiPart)
-        .Field("AIParent", &S::AIParent)
-        .Field("corpsCode1", &S::corpsCode1)
-        .Field("corpsCode2", &S::corpsCode2)
-        .Field("PiedCode1", &S::PiedCode1)
-        .Field("PiedCode2", &S::PiedCode2)
-        .Field("JambeCode1", &S::JambeCode1)
-        .Field("JambeCode2", &S::JambeCode2)
-        .Field("Desactive", &S::Desactive)
-        .Field("AIAllBody", &S::AIAllBody)
-        .Field("BoutAi", &S::BoutAi)
-        .Field("hauteur", &S::hauteur)
-        .Field("JoueurVIe", &S::JoueurVIe)
-        .Field("ImpactPower", &S::ImpactPower)
-        .Field("source", &S::source)
-        .Field("CoupStickman1", &S::CoupStickman1)
-        .Field("CoupStickman2", &S::CoupStickman2)
-        .Field("CoupStickman3", &S::CoupStickman3)
-        .Field("randomFrappe", &S::randomFrappe)
-        .Field("BonusScore", &S::BonusScore)
-        .Field("changeColor", &S::changeColor);
-});
 
 const LayerByName& kSide1Body = LayerByName::kSideOneBody;
 const LayerByName& kSide2Body = LayerByName::kSideTwoBody;

@@ -2,19 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<solidEncre> kSolidEncre("solidEncre", [](auto& f) {
-    f.Field("xDim", &solidEncre::xDim)
-        .Field("yDim", &solidEncre::yDim)
-        .Field("DimChanger", &solidEncre::DimChanger)
-        .Field("Box", &solidEncre::Box)
-        .Field("barAcier", &solidEncre::barAcier);
-});
 
 // One dimension a quarter of the way toward the other.
 float TowardOther(float own, float other) {

@@ -1,6 +1,5 @@
 #include "weapons/teleport.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -10,15 +9,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<teleport> kTeleport("teleport", [](auto& f) {
-    f.Field("Corps", &teleport::Corps)
-        .Field("PointToChange", &teleport::PointToChange)
-        .Field("DistanceToTeleport", &teleport::DistanceToTeleport)
-        .Field("xVeloce", &teleport::xVeloce)
-        .Field("yVeloce", &teleport::yVeloce)
-        .Field("time", &teleport::time);
-});
 
 // Effect objects of the fighter (they time out by themselves) are left as they are.
 bool IsFighterPart(const engine::Component& part) { return !part.GetComponent<DestroyInTime>(); }

@@ -1,6 +1,5 @@
 #include "weapons/teleportKnife.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -10,15 +9,6 @@
 
 namespace Tumblekin {
 namespace {
-
-const engine::ComponentRegistration<teleportKnife> kTeleportKnife("teleportKnife", [](auto& f) {
-    f.Field("Corps", &teleportKnife::Corps)
-        .Field("PointToChange", &teleportKnife::PointToChange)
-        .Field("DistanceToTeleport", &teleportKnife::DistanceToTeleport)
-        .Field("xVeloce", &teleportKnife::xVeloce)
-        .Field("yVeloce", &teleportKnife::yVeloce)
-        .Field("time", &teleportKnife::time);
-});
 
 // The slice itself stays solid and in place: it is where the fighter goes.
 bool NotTheSlice(const engine::Component& part) { return part.gameObject().name != teleportKnife::kSliceName; }

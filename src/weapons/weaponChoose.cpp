@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "fighters/Player.h"
 #include "state/CustomConstants.h"
@@ -14,60 +13,6 @@ namespace Tumblekin {
 namespace {
 
 using C = weaponChoose;
-const engine::ComponentRegistration<C> kWeaponChoose("weaponChoose", [](auto& f) {
-    f.Field("Sword2", &C::Sword2)
-        .Field("Yoyo2", &C::Yoyo2)
-        .Field("Marteau2", &C::Marteau2)
-        .Field("Marteau22", &C::Marteau22)
-        .Field("Grappin2", &C::Grappin2)
-        .Field("Grappin22", &C::Grappin22)
-        .Field("Shoot2", &C::Shoot2)
-        .Field("Baguette2", &C::Baguette2)
-        .Field("Baguette22", &C::Baguette22)
-        .Field("Arc2", &C::Arc2)
-        .Field("Boot2", &C::Boot2)
-        .Field("Punch2", &C::Punch2)
-        .Field("Punch22", &C::Punch22)
-        .Field("IceCream2", &C::IceCream2)
-        .Field("Chaussure2", &C::Chaussure2)
-        .Field("Chaussure22", &C::Chaussure22)
-        .Field("Knife2", &C::Knife2)
-        .Field("Guitare2", &C::Guitare2)
-        .Field("Katana2", &C::Katana2)
-        .Field("Bomb2", &C::Bomb2)
-        .Field("PortalGun2", &C::PortalGun2)
-        .Field("Lance2", &C::Lance2)
-        .Field("Faux2", &C::Faux2)
-        .Field("Hache2", &C::Hache2)
-        .Field("Scie2", &C::Scie2)
-        .Field("Scie22", &C::Scie22)
-        .Field("Sniper2", &C::Sniper2)
-        .Field("Bouclier2", &C::Bouclier2)
-        .Field("Gauntlet2", &C::Gauntlet2)
-        .Field("Spear2", &C::Spear2)
-        .Field("Spear22", &C::Spear22)
-        .Field("Lightsaber2", &C::Lightsaber2)
-        .Field("Lightsaber22", &C::Lightsaber22)
-        .Field("Bazouka2", &C::Bazouka2)
-        .Field("Pioche2", &C::Pioche2)
-        .Field("Pioche22", &C::Pioche22)
-        .Field("Shuriken2", &C::Shuriken2)
-        .Field("Pinceau2", &C::Pinceau2)
-        .Field("Pinceau22", &C::Pinceau22)
-        .Field("IronHand2", &C::IronHand2)
-        .Field("FlecheBLeu", &C::FlecheBLeu)
-        .Field("FlecheRouge", &C::FlecheRouge)
-        .Field("BombBleu", &C::BombBleu)
-        .Field("BombRouge", &C::BombRouge)
-        .Field("PiocheBleu", &C::PiocheBleu)
-        .Field("PiocheRouge", &C::PiocheRouge)
-        .Field("PortalBleu", &C::PortalBleu)
-        .Field("PortalRouge", &C::PortalRouge)
-        .Field("LightSaberBleu", &C::LightSaberBleu)
-        .Field("LightSaberRouge", &C::LightSaberRouge)
-        .Field("EncreBleu", &C::EncreBleu)
-        .Field("EncreRouge", &C::EncreRouge);
-});
 
 const std::vector<std::pair<std::string, weaponChoose::Object weaponChoose::*>>& Parts() {
     static const std::vector<std::pair<std::string, weaponChoose::Object weaponChoose::*>> parts = {

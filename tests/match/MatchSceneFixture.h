@@ -30,6 +30,7 @@
 #include "match/GameBegin.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
+#include "support/FreshGame.h"
 
 namespace Tumblekin {
 
@@ -38,21 +39,13 @@ namespace Tumblekin {
 class MatchScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        engine::Runtime::Reset();
-        CustomConstants::ResetToStartValues();
-        engine::Prefs::Use(nullptr);
-        engine::Prefs::DeleteAll();
-        engine::Random::Seed(7);
+        FreshGame::Start(7);
         engine::AudioSystem::SetMasterVolume(1.0f);
         engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
         engine::AudioClip::SetAssetsRoot(TUMBLEKIN_ASSETS_DIR);
         engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
     }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        engine::Prefs::DeleteAll();
-    }
+    void TearDown() override { FreshGame::End(); }
 
     static void Store(std::string_view key, int value) { engine::Prefs::SetInt(key, value); }
 

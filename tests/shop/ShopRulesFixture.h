@@ -23,6 +23,7 @@
 #include "shop/CustomWeaponCustomization.h"
 #include "shop/novideoAvaiable.h"
 #include "state/CustomConstants.h"
+#include "support/FreshGame.h"
 
 namespace Tumblekin {
 
@@ -31,20 +32,14 @@ namespace Tumblekin {
 class ShopRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        engine::Runtime::Reset();
-        CustomConstants::ResetToStartValues();
-        engine::Prefs::Use(nullptr);
-        engine::Prefs::DeleteAll();
+        FreshGame::Start(3);
         PluginCallBacksManager::ClearForTests();
-        engine::Random::Seed(3);
         engine::Time::SetTimeScale(1.0f);
         engine::Assets::SetRoot(TUMBLEKIN_ASSETS_DIR);
         BuildMenu();
     }
     void TearDown() override {
-        engine::Runtime::Reset();
-        engine::Prefs::DeleteAll();
+        FreshGame::End();
         PluginCallBacksManager::ClearForTests();
         engine::Time::SetTimeScale(1.0f);
     }

@@ -17,6 +17,7 @@
 #include "shop/CustomBuyMenu.h"
 #include "shop/PlayerPreview.h"
 #include "state/CustomConstants.h"
+#include "support/FreshGame.h"
 
 namespace Tumblekin {
 
@@ -24,20 +25,14 @@ namespace Tumblekin {
 class ShopScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        engine::Runtime::Reset();
-        CustomConstants::ResetToStartValues();
-        engine::Prefs::Use(nullptr);
-        engine::Prefs::DeleteAll();
+        FreshGame::Start(11);
         PluginCallBacksManager::ClearForTests();
-        engine::Random::Seed(11);
         engine::Time::SetTimeScale(1.0f);
         engine::SceneFiles::Install(TUMBLEKIN_ASSETS_DIR);
         engine::PhysicsWorld::Install(std::string(TUMBLEKIN_ASSETS_DIR) + "/physics/layers.json");
     }
     void TearDown() override {
-        engine::Runtime::Reset();
-        engine::Prefs::DeleteAll();
+        FreshGame::End();
         PluginCallBacksManager::ClearForTests();
         engine::Time::SetTimeScale(1.0f);
     }

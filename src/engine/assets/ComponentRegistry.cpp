@@ -73,6 +73,11 @@ void ComponentRegistry::Add(ComponentTypeInfo info) {
         Log::Error("component type \"" + info.name + "\" is registered twice");
         return;
     }
+    // One class under two names would leave every lookup by class with the later name.
+    if (auto same = names_.find(info.type); same != names_.end()) {
+        Log::Error("component type \"" + info.name + "\" is the class already registered as \"" + same->second + "\"");
+        return;
+    }
     names_[info.type] = info.name;
     std::string name = info.name;
     types_.emplace(std::move(name), std::move(info));
@@ -89,6 +94,10 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) const {
 }
 
 void ComponentRegistry::AddEnum(std::type_index type, std::string name, std::vector<std::pair<std::string, int>> values) {
+    if (enums_.count(type)) {
+        Log::Error("enum \"" + name + "\" is registered twice");
+        return;
+    }
     enums_[type] = {std::move(name), std::move(values)};
 }
 
@@ -99,6 +108,10 @@ const std::pair<std::string, std::vector<std::pair<std::string, int>>>* Componen
 }
 
 void ComponentRegistry::AddStruct(std::type_index type, std::string name, std::vector<FieldInfo> fields) {
+    if (structs_.count(type)) {
+        Log::Error("struct \"" + name + "\" is registered twice");
+        return;
+    }
     structs_[type] = {std::move(name), std::move(fields)};
 }
 

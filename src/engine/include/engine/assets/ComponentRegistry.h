@@ -90,10 +90,21 @@ public:
 };
 
 // The one registry from type names to component factories and field lists.
+// Each game folder fills it from one registration function that the program's start-up calls;
+// a name registered twice is reported and the first registration kept.
 class ComponentRegistry {
 public:
     static ComponentRegistry& Get();
     void Add(ComponentTypeInfo info);
+
+    // Registers component type T under the name the content files use, with a function that
+    // lists its fields, such as [](auto& f) { f.Field("speed", &T::speed); }.
+    template <class T, class Describe> void Register(std::string name, Describe describe);
+    template <class T> void Register(std::string name) { Register<T>(std::move(name), [](auto&) {}); }
+    template <class E> void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
+        AddEnum(typeid(E), std::move(name), std::move(values));
+    }
+    template <class S, class Describe> void RegisterStruct(std::string name, Describe describe);
     const ComponentTypeInfo* Find(std::string_view name) const;
     const ComponentTypeInfo* Find(std::type_index type) const;
     const std::map<std::string, ComponentTypeInfo, std::less<>>& All() const { return types_; }
@@ -223,34 +234,41 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-// Registers a component type T for the content files: one namespace-scope
-// ComponentRegistration<T> object, constructed with the name the content files use and a
-// function that lists the fields, such as [](auto& f) { f.Field("speed", &T::speed); }.
-// Enums used by fields must be registered first (RegisterEnum), structs with RegisterStruct.
+template <class T, class Describe> void ComponentRegistry::Register(std::string name, Describe describe) {
+    FieldList<T> list;
+    describe(list);
+    ComponentTypeInfo info;
+    info.name = std::move(name);
+    info.type = typeid(T);
+    info.create = [] { return std::unique_ptr<Component>(Component::Create<T>()); };
+    info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
+    info.fields = std::move(list.Fields());
+    Add(std::move(info));
+}
+
+template <class S, class Describe> void ComponentRegistry::RegisterStruct(std::string name, Describe describe) {
+    FieldList<S> list;
+    describe(list);
+    AddStruct(typeid(S), std::move(name), std::move(list.Fields()));
+}
+
+// The engine's own component types and the test programs' stand-ins register from a
+// namespace-scope object: ComponentRegistration<T> kT("name", describe) fills the one registry
+// when the program starts.
 template <class T> class ComponentRegistration {
 public:
     template <class Describe> ComponentRegistration(std::string name, Describe describe) {
-        FieldList<T> list;
-        describe(list);
-        ComponentTypeInfo info;
-        info.name = std::move(name);
-        info.type = typeid(T);
-        info.create = [] { return std::unique_ptr<Component>(Component::Create<T>()); };
-        info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
-        info.fields = std::move(list.Fields());
-        ComponentRegistry::Get().Add(std::move(info));
+        ComponentRegistry::Get().Register<T>(std::move(name), std::move(describe));
     }
     explicit ComponentRegistration(std::string name) : ComponentRegistration(std::move(name), [](auto&) {}) {}
 };
 
 template <class E> void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
-    ComponentRegistry::Get().AddEnum(typeid(E), std::move(name), std::move(values));
+    ComponentRegistry::Get().RegisterEnum<E>(std::move(name), std::move(values));
 }
 
 template <class S, class Describe> void RegisterStruct(std::string name, Describe describe) {
-    FieldList<S> list;
-    describe(list);
-    ComponentRegistry::Get().AddStruct(typeid(S), std::move(name), std::move(list.Fields()));
+    ComponentRegistry::Get().RegisterStruct<S>(std::move(name), std::move(describe));
 }
 
 }  // namespace engine
