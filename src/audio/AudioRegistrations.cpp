@@ -38,19 +38,20 @@ void RegisterAudioItem(engine::ComponentRegistry& registry) {
 }
 
 void RegisterAudioPlayer(engine::ComponentRegistry& registry) {
-    registry.Register<AudioPlayer>("AudioPlayer", [](auto& f) {
+    const engine::ComponentRegistration<AudioPlayer> k_AudioPlayer("AudioPlayer", registry, [](auto& f) {
         f.Field("AudioList", &AudioPlayer::AudioList).Field("source", &AudioPlayer::source);
     });
 }
 
 void RegisterMusicManager(engine::ComponentRegistry& registry) {
-    registry.Register<MusicManager>(
-        "MusicManager", [](auto& f) { f.Field("clip1", &MusicManager::clip1).Field("clip2", &MusicManager::clip2); });
+    const engine::ComponentRegistration<MusicManager> k_MusicManager("MusicManager", registry, [](auto& f) {
+        f.Field("clip1", &MusicManager::clip1).Field("clip2", &MusicManager::clip2);
+    });
     engine::UIActions::Register<MusicManager>("PlayMusic", &MusicManager::PlayMusic);
 }
 
 void RegisterSettingsManager(engine::ComponentRegistry& registry) {
-    registry.Register<SettingsManager>("SettingsManager", [](auto& f) {
+    const engine::ComponentRegistration<SettingsManager> k_SettingsManager("SettingsManager", registry, [](auto& f) {
         f.Field("soundTxt", &SettingsManager::soundTxt)
             .Field("musicTxt", &SettingsManager::musicTxt)
             .Field("vibrationTxt", &SettingsManager::vibrationTxt)
@@ -72,15 +73,16 @@ void RegisterSettingsManager(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSound(engine::ComponentRegistry& registry) {
-    registry.Register<Sound>("Sound");
+    const engine::ComponentRegistration<Sound> k_Sound("Sound", registry);
 }
 
 void RegisterSoundBeat(engine::ComponentRegistry& registry) {
-    registry.Register<SoundBeat>("SoundBeat", [](auto& f) { f.Field("source", &SoundBeat::source); });
+    const engine::ComponentRegistration<SoundBeat> k_SoundBeat("SoundBeat", registry,
+                                                               [](auto& f) { f.Field("source", &SoundBeat::source); });
 }
 
 void RegisterSoundMusic(engine::ComponentRegistry& registry) {
-    registry.Register<SoundMusic>("SoundMusic");
+    const engine::ComponentRegistration<SoundMusic> k_SoundMusic("SoundMusic", registry);
 }
 
 }  // namespace

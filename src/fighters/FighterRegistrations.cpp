@@ -68,7 +68,7 @@ namespace Tumblekin {
 namespace {
 
 void RegisterAi_HP(engine::ComponentRegistry& registry) {
-    registry.Register<Ai_HP>("Ai_HP", [](auto& f) {
+    const engine::ComponentRegistration<Ai_HP> k_Ai_HP("Ai_HP", registry, [](auto& f) {
         f.Field("MouvementAi", &Ai_HP::MouvementAi)
             .Field("rb", &Ai_HP::rb)
             .Field("angleRot", &Ai_HP::angleRot)
@@ -80,11 +80,11 @@ void RegisterAi_HP(engine::ComponentRegistry& registry) {
 }
 
 void RegisterArticulation(engine::ComponentRegistry& registry) {
-    registry.Register<Articulation>("Articulation");
+    const engine::ComponentRegistration<Articulation> k_Articulation("Articulation", registry);
 }
 
 void RegisterBarre(engine::ComponentRegistry& registry) {
-    registry.Register<barre>("barre", [](auto& f) {
+    const engine::ComponentRegistration<barre> k_barre("barre", registry, [](auto& f) {
         f.Field("Hp", &barre::Hp)
             .Field("RedBar", &barre::RedBar)
             .Field("HpMemo", &barre::HpMemo)
@@ -98,7 +98,7 @@ void RegisterBarre(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBouclierAbility(engine::ComponentRegistry& registry) {
-    registry.Register<BouclierAbility>("BouclierAbility", [](auto& f) {
+    const engine::ComponentRegistration<BouclierAbility> k_BouclierAbility("BouclierAbility", registry, [](auto& f) {
         f.Field("sizeBase", &BouclierAbility::sizeBase)
             .Field("sizeMax", &BouclierAbility::sizeMax)
             .Field("size", &BouclierAbility::size)
@@ -108,22 +108,23 @@ void RegisterBouclierAbility(engine::ComponentRegistry& registry) {
 }
 
 void RegisterCameraDualJoystick(engine::ComponentRegistry& registry) {
-    registry.Register<cameraDualJoystick>("cameraDualJoystick", [](auto& f) {
-        f.Field("xpos", &cameraDualJoystick::xpos)
-            .Field("ypos", &cameraDualJoystick::ypos)
-            .Field("delay", &cameraDualJoystick::delay)
-            .Field("cameraSize", &cameraDualJoystick::cameraSize)
-            .Field("maxCameraSize", &cameraDualJoystick::maxCameraSize)
-            .Field("minCameraSize", &cameraDualJoystick::minCameraSize)
-            .Field("cam", &cameraDualJoystick::cam)
-            .Field("TwoPlayerFocusValue", &cameraDualJoystick::TwoPlayerFocusValue)
-            .Field("zoomAdjuster", &cameraDualJoystick::zoomAdjuster)
-            .Field("targets", &cameraDualJoystick::targets);
-    });
+    const engine::ComponentRegistration<cameraDualJoystick> k_cameraDualJoystick(
+        "cameraDualJoystick", registry, [](auto& f) {
+            f.Field("xpos", &cameraDualJoystick::xpos)
+                .Field("ypos", &cameraDualJoystick::ypos)
+                .Field("delay", &cameraDualJoystick::delay)
+                .Field("cameraSize", &cameraDualJoystick::cameraSize)
+                .Field("maxCameraSize", &cameraDualJoystick::maxCameraSize)
+                .Field("minCameraSize", &cameraDualJoystick::minCameraSize)
+                .Field("cam", &cameraDualJoystick::cam)
+                .Field("TwoPlayerFocusValue", &cameraDualJoystick::TwoPlayerFocusValue)
+                .Field("zoomAdjuster", &cameraDualJoystick::zoomAdjuster)
+                .Field("targets", &cameraDualJoystick::targets);
+        });
 }
 
 void RegisterCamerafollow(engine::ComponentRegistry& registry) {
-    registry.Register<camerafollow>("camerafollow", [](auto& f) {
+    const engine::ComponentRegistration<camerafollow> k_camerafollow("camerafollow", registry, [](auto& f) {
         f.Field("Joueur", &camerafollow::Joueur)
             .Field("xpos", &camerafollow::xpos)
             .Field("ypos", &camerafollow::ypos)
@@ -132,32 +133,35 @@ void RegisterCamerafollow(engine::ComponentRegistry& registry) {
 }
 
 void RegisterColideResetJump(engine::ComponentRegistry& registry) {
-    registry.Register<ColideResetJump>("ColideResetJump", [](auto& f) {
+    const engine::ComponentRegistration<ColideResetJump> k_ColideResetJump("ColideResetJump", registry, [](auto& f) {
         f.Field("mutation", &ColideResetJump::mutation).Field("Stickman", &ColideResetJump::Stickman);
     });
 }
 
 void RegisterCopieSprite(engine::ComponentRegistry& registry) {
-    registry.Register<CopieSprite>("CopieSprite", [](auto& f) { f.Field("SpriteCopie", &CopieSprite::SpriteCopie); });
+    const engine::ComponentRegistration<CopieSprite> k_CopieSprite(
+        "CopieSprite", registry, [](auto& f) { f.Field("SpriteCopie", &CopieSprite::SpriteCopie); });
 }
 
 void RegisterCustomEnabler(engine::ComponentRegistry& registry) {
-    registry.Register<CustomEnabler>("CustomEnabler", [](auto& f) { f.Field("animator", &CustomEnabler::animator); });
+    const engine::ComponentRegistration<CustomEnabler> k_CustomEnabler(
+        "CustomEnabler", registry, [](auto& f) { f.Field("animator", &CustomEnabler::animator); });
 }
 
 void RegisterCustomExpressionEnemy(engine::ComponentRegistry& registry) {
-    registry.Register<CustomExpressionEnemy>("CustomExpressionEnemy",
-                                             [](auto& f) { DescribeRagdollStateFields<CustomExpressionEnemy>(f); });
+    const engine::ComponentRegistration<CustomExpressionEnemy> k_CustomExpressionEnemy(
+        "CustomExpressionEnemy", registry, [](auto& f) { DescribeRagdollStateFields<CustomExpressionEnemy>(f); });
 }
 
 void RegisterCustomExpressionPlayer(engine::ComponentRegistry& registry) {
-    registry.Register<CustomExpressionPlayer>("CustomExpressionPlayer",
-                                              [](auto& f) { DescribeRagdollStateFields<CustomExpressionPlayer>(f); });
+    const engine::ComponentRegistration<CustomExpressionPlayer> k_CustomExpressionPlayer(
+        "CustomExpressionPlayer", registry, [](auto& f) { DescribeRagdollStateFields<CustomExpressionPlayer>(f); });
 }
 
 void RegisterCustomPlayerDeathEffect(engine::ComponentRegistry& registry) {
-    registry.Register<CustomPlayerDeathEffect>(
-        "CustomPlayerDeathEffect", [](auto& f) { f.Field("SoundBeat", &CustomPlayerDeathEffect::SoundBeat); });
+    const engine::ComponentRegistration<CustomPlayerDeathEffect> k_CustomPlayerDeathEffect(
+        "CustomPlayerDeathEffect", registry,
+        [](auto& f) { f.Field("SoundBeat", &CustomPlayerDeathEffect::SoundBeat); });
 }
 
 void RegisterCustomRagdollState(engine::ComponentRegistry& registry) {
@@ -167,36 +171,37 @@ void RegisterCustomRagdollState(engine::ComponentRegistry& registry) {
         f.Field("state", &CustomRagdollState::Expressions::state)
             .Field("expressions", &CustomRagdollState::Expressions::expressions);
     });
-    registry.Register<CustomRagdollState>("CustomRagdollState",
-                                          [](auto& f) { DescribeRagdollStateFields<CustomRagdollState>(f); });
+    const engine::ComponentRegistration<CustomRagdollState> k_CustomRagdollState(
+        "CustomRagdollState", registry, [](auto& f) { DescribeRagdollStateFields<CustomRagdollState>(f); });
 }
 
 void RegisterDestroyInTime(engine::ComponentRegistry& registry) {
-    registry.Register<DestroyInTime>("DestroyInTime", [](auto& f) {
+    const engine::ComponentRegistration<DestroyInTime> k_DestroyInTime("DestroyInTime", registry, [](auto& f) {
         f.Field("time", &DestroyInTime::time).Field("timeToDesactive", &DestroyInTime::timeToDesactive);
     });
 }
 
 void RegisterDistanceCorrection(engine::ComponentRegistry& registry) {
     // Its start pose is taken when it starts; nothing of it is content.
-    registry.Register<DistanceCorrection>("DistanceCorrection");
+    const engine::ComponentRegistration<DistanceCorrection> k_DistanceCorrection("DistanceCorrection", registry);
 }
 
 void RegisterDualJoystickTouchContoller(engine::ComponentRegistry& registry) {
-    registry.Register<DualJoystickTouchContoller>("DualJoystickTouchContoller", [](auto& f) {
-        f.Field("leftJoystickBackgroundImage", &DualJoystickTouchContoller::leftJoystickBackgroundImage)
-            .Field("rightJoystickBackgroundImage", &DualJoystickTouchContoller::rightJoystickBackgroundImage)
-            .Field("leftJoystickAlwaysVisible", &DualJoystickTouchContoller::leftJoystickAlwaysVisible)
-            .Field("rightJoystickAlwaysVisible", &DualJoystickTouchContoller::rightJoystickAlwaysVisible)
-            .Field("leftJoystickHandleImage", &DualJoystickTouchContoller::leftJoystickHandleImage)
-            .Field("rightJoystickHandleImage", &DualJoystickTouchContoller::rightJoystickHandleImage)
-            .Field("leftJoystick", &DualJoystickTouchContoller::leftJoystick)
-            .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick);
-    });
+    const engine::ComponentRegistration<DualJoystickTouchContoller> k_DualJoystickTouchContoller(
+        "DualJoystickTouchContoller", registry, [](auto& f) {
+            f.Field("leftJoystickBackgroundImage", &DualJoystickTouchContoller::leftJoystickBackgroundImage)
+                .Field("rightJoystickBackgroundImage", &DualJoystickTouchContoller::rightJoystickBackgroundImage)
+                .Field("leftJoystickAlwaysVisible", &DualJoystickTouchContoller::leftJoystickAlwaysVisible)
+                .Field("rightJoystickAlwaysVisible", &DualJoystickTouchContoller::rightJoystickAlwaysVisible)
+                .Field("leftJoystickHandleImage", &DualJoystickTouchContoller::leftJoystickHandleImage)
+                .Field("rightJoystickHandleImage", &DualJoystickTouchContoller::rightJoystickHandleImage)
+                .Field("leftJoystick", &DualJoystickTouchContoller::leftJoystick)
+                .Field("rightJoystick", &DualJoystickTouchContoller::rightJoystick);
+        });
 }
 
 void RegisterEnemyIndicator(engine::ComponentRegistry& registry) {
-    registry.Register<EnemyIndicator>("EnemyIndicator", [](auto& f) {
+    const engine::ComponentRegistration<EnemyIndicator> k_EnemyIndicator("EnemyIndicator", registry, [](auto& f) {
         f.Field("indicatorTemplate", &EnemyIndicator::indicatorTemplate)
             .Field("mainCamera", &EnemyIndicator::mainCamera)
             .Field("player", &EnemyIndicator::player);
@@ -204,7 +209,7 @@ void RegisterEnemyIndicator(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEquilibre(engine::ComponentRegistry& registry) {
-    registry.Register<Equilibre>("Equilibre", [](auto& f) {
+    const engine::ComponentRegistration<Equilibre> k_Equilibre("Equilibre", registry, [](auto& f) {
         f.Field("rb2D", &Equilibre::rb2D)
             .Field("revSpeed", &Equilibre::revSpeed)
             .Field("rg", &Equilibre::rg)
@@ -215,11 +220,11 @@ void RegisterEquilibre(engine::ComponentRegistry& registry) {
 }
 
 void RegisterFlipSprite(engine::ComponentRegistry& registry) {
-    registry.Register<FlipSprite>("FlipSprite");
+    const engine::ComponentRegistration<FlipSprite> k_FlipSprite("FlipSprite", registry);
 }
 
 void RegisterJambe(engine::ComponentRegistry& registry) {
-    registry.Register<Jambe>("Jambe", [](auto& f) {
+    const engine::ComponentRegistration<Jambe> k_Jambe("Jambe", registry, [](auto& f) {
         f.Field("jambe1", &Jambe::jambe1)
             .Field("jambe2", &Jambe::jambe2)
             .Field("rb", &Jambe::rb)
@@ -240,7 +245,7 @@ void RegisterJambe(engine::ComponentRegistry& registry) {
 }
 
 void RegisterLeftJoystick(engine::ComponentRegistry& registry) {
-    registry.Register<LeftJoystick>("LeftJoystick", [](auto& f) {
+    const engine::ComponentRegistration<LeftJoystick> k_LeftJoystick("LeftJoystick", registry, [](auto& f) {
         f.Field("joystickStaysInFixedPosition", &LeftJoystick::joystickStaysInFixedPosition)
             .Field("joystickHandleDistance", &LeftJoystick::joystickHandleDistance)
             .Field("bgImage", &LeftJoystick::bgImage)
@@ -250,7 +255,7 @@ void RegisterLeftJoystick(engine::ComponentRegistry& registry) {
 }
 
 void RegisterPied(engine::ComponentRegistry& registry) {
-    registry.Register<Pied>("Pied", [](auto& f) {
+    const engine::ComponentRegistration<Pied> k_Pied("Pied", registry, [](auto& f) {
         f.Field("rg", &Pied::rg)
             .Field("rgPied", &Pied::rgPied)
             .Field("jump", &Pied::jump)
@@ -262,25 +267,26 @@ void RegisterPied(engine::ComponentRegistry& registry) {
 }
 
 void RegisterPlayer(engine::ComponentRegistry& registry) {
-    registry.Register<Player>("Player", [](auto& f) { DescribePlayerFields<Player>(f); });
+    const engine::ComponentRegistration<Player> k_Player("Player", registry,
+                                                         [](auto& f) { DescribePlayerFields<Player>(f); });
 }
 
 void RegisterPlayer1(engine::ComponentRegistry& registry) {
-    registry.Register<Player1>("Player1", [](auto& f) {
+    const engine::ComponentRegistration<Player1> k_Player1("Player1", registry, [](auto& f) {
         DescribePlayerFields<Player1>(f);
         f.Field("Weapons", &Player1::Weapons).Field("ExtraWeapons", &Player1::ExtraWeapons);
     });
 }
 
 void RegisterPlayer2(engine::ComponentRegistry& registry) {
-    registry.Register<Player2>("Player2", [](auto& f) {
+    const engine::ComponentRegistration<Player2> k_Player2("Player2", registry, [](auto& f) {
         DescribePlayerFields<Player2>(f);
         f.Field("weaponsToActive", &Player2::weaponsToActive);
     });
 }
 
 void RegisterPlayerDirection(engine::ComponentRegistry& registry) {
-    registry.Register<PlayerDirection>("PlayerDirection", [](auto& f) {
+    const engine::ComponentRegistration<PlayerDirection> k_PlayerDirection("PlayerDirection", registry, [](auto& f) {
         f.Field("direction", &PlayerDirection::direction)
             .Field("speed", &PlayerDirection::speed)
             .Field("rb", &PlayerDirection::rb)
@@ -304,12 +310,12 @@ void RegisterPlayerDirection(engine::ComponentRegistry& registry) {
 }
 
 void RegisterPropulseurPosition(engine::ComponentRegistry& registry) {
-    registry.Register<PropulseurPosition>("PropulseurPosition",
-                                          [](auto& f) { f.Field("time", &PropulseurPosition::time); });
+    const engine::ComponentRegistration<PropulseurPosition> k_PropulseurPosition(
+        "PropulseurPosition", registry, [](auto& f) { f.Field("time", &PropulseurPosition::time); });
 }
 
 void RegisterRightJoystick(engine::ComponentRegistry& registry) {
-    registry.Register<RightJoystick>("RightJoystick", [](auto& f) {
+    const engine::ComponentRegistration<RightJoystick> k_RightJoystick("RightJoystick", registry, [](auto& f) {
         f.Field("joystickStaysInFixedPosition", &RightJoystick::joystickStaysInFixedPosition)
             .Field("joystickHandleDistance", &RightJoystick::joystickHandleDistance)
             .Field("joystickKnobImage", &RightJoystick::joystickKnobImage);
@@ -317,19 +323,21 @@ void RegisterRightJoystick(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRightJoystickTouchContoller(engine::ComponentRegistry& registry) {
-    registry.Register<RightJoystickTouchContoller>("RightJoystickTouchContoller", [](auto& f) {
-        f.Field("rightJoystickBackgroundImage", &RightJoystickTouchContoller::rightJoystickBackgroundImage)
-            .Field("rightJoystick", &RightJoystickTouchContoller::rightJoystick)
-            .Field("canvasGroup", &RightJoystickTouchContoller::canvasGroup);
-    });
+    const engine::ComponentRegistration<RightJoystickTouchContoller> k_RightJoystickTouchContoller(
+        "RightJoystickTouchContoller", registry, [](auto& f) {
+            f.Field("rightJoystickBackgroundImage", &RightJoystickTouchContoller::rightJoystickBackgroundImage)
+                .Field("rightJoystick", &RightJoystickTouchContoller::rightJoystick)
+                .Field("canvasGroup", &RightJoystickTouchContoller::canvasGroup);
+        });
 }
 
 void RegisterSkinFlipper(engine::ComponentRegistry& registry) {
-    registry.Register<skinFlipper>("skinFlipper", [](auto& f) { f.Field("target", &skinFlipper::target); });
+    const engine::ComponentRegistration<skinFlipper> k_skinFlipper(
+        "skinFlipper", registry, [](auto& f) { f.Field("target", &skinFlipper::target); });
 }
 
 void RegisterSkinOrientation(engine::ComponentRegistry& registry) {
-    registry.Register<SkinOrientation>("SkinOrientation", [](auto& f) {
+    const engine::ComponentRegistration<SkinOrientation> k_SkinOrientation("SkinOrientation", registry, [](auto& f) {
         f.Field("dir", &SkinOrientation::dir)
             .Field("skin", &SkinOrientation::skin)
             .Field("orientation", &SkinOrientation::orientation)
@@ -338,7 +346,7 @@ void RegisterSkinOrientation(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSuiveur(engine::ComponentRegistry& registry) {
-    registry.Register<suiveur>("suiveur", [](auto& f) {
+    const engine::ComponentRegistration<suiveur> k_suiveur("suiveur", registry, [](auto& f) {
         f.Field("Joueur", &suiveur::Joueur)
             .Field("xpos", &suiveur::xpos)
             .Field("ypos", &suiveur::ypos)

@@ -65,22 +65,23 @@ namespace Tumblekin {
 namespace {
 
 void RegisterAppTimeOrCol(engine::ComponentRegistry& registry) {
-    registry.Register<appTimeOrCol>("appTimeOrCol", [](auto& f) {
+    const engine::ComponentRegistration<appTimeOrCol> k_appTimeOrCol("appTimeOrCol", registry, [](auto& f) {
         f.Field("ObjectApparaitre", &appTimeOrCol::ObjectApparaitre).Field("time", &appTimeOrCol::time);
     });
 }
 
 void RegisterBossLevelPropManager(engine::ComponentRegistry& registry) {
-    registry.Register<BossLevelPropManager>("BossLevelPropManager",
-                                            [](auto& f) { f.Field("props", &BossLevelPropManager::props); });
+    const engine::ComponentRegistration<BossLevelPropManager> k_BossLevelPropManager(
+        "BossLevelPropManager", registry, [](auto& f) { f.Field("props", &BossLevelPropManager::props); });
 }
 
 void RegisterChutebloc(engine::ComponentRegistry& registry) {
-    registry.Register<chutebloc>("chutebloc", [](auto& f) { f.Field("time", &chutebloc::time); });
+    const engine::ComponentRegistration<chutebloc> k_chutebloc("chutebloc", registry,
+                                                               [](auto& f) { f.Field("time", &chutebloc::time); });
 }
 
 void RegisterCreaterrain(engine::ComponentRegistry& registry) {
-    registry.Register<Createrrain>("Createrrain", [](auto& f) {
+    const engine::ComponentRegistration<Createrrain> k_Createrrain("Createrrain", registry, [](auto& f) {
         using C = Createrrain;
         f.Field("blocPoolPosition", &C::blocPoolPosition)
             .Field("fireTime", &C::fireTime)
@@ -97,64 +98,65 @@ void RegisterCreaterrain(engine::ComponentRegistry& registry) {
 }
 
 void RegisterCustomGameManager(engine::ComponentRegistry& registry) {
-    registry.Register<CustomGameManager>("CustomGameManager", [](auto& f) {
-        using M = CustomGameManager;
-        f.Field("playerEXPFill", &M::playerEXPFill)
-            .Field("playerLevelText", &M::playerLevelText)
-            .Field("loadingScreen", &M::loadingScreen)
-            .Field("mainMenu", &M::mainMenu)
-            .Field("Content", &M::Content)
-            .Field("customBuyMenu", &M::customBuyMenu)
-            .Field("settingsMenu", &M::settingsMenu)
-            .Field("rateusMenu", &M::rateusMenu)
-            .Field("DialogReturnToMain", &M::DialogReturnToMain)
-            .Field("DialogQuit", &M::DialogQuit)
-            .Field("lose", &M::lose)
-            .Field("win", &M::win)
-            .Field("Survival", &M::Survival)
-            .Field("threePlayersMode", &M::threePlayersMode)
-            .Field("threePlayersModeTxt", &M::threePlayersModeTxt)
-            .Field("fourPlayersMode", &M::fourPlayersMode)
-            .Field("fourPlayersModeTxt", &M::fourPlayersModeTxt)
-            .Field("bossMode", &M::bossMode)
-            .Field("bossModeTxt", &M::bossModeTxt)
-            .Field("survivalMode", &M::survivalMode)
-            .Field("survivalModeTxt", &M::survivalModeTxt)
-            .Field("survivalModeSquidGame", &M::survivalModeSquidGame)
-            .Field("survivalModeTxtSquidGame", &M::survivalModeTxtSquidGame)
-            .Field("survivalModeSprunki", &M::survivalModeSprunki)
-            .Field("survivalModeTxtSprunki", &M::survivalModeTxtSprunki)
-            .Field("header", &M::header)
-            .Field("pause", &M::pause)
-            .Field("resume", &M::resume)
-            .Field("restart", &M::restart)
-            .Field("home", &M::home)
-            .Field("skipLevel", &M::skipLevel)
-            .Field("tutorialFinger", &M::tutorialFinger)
-            .Field("TutFinger", &M::TutFinger)
-            .Field("FightImage", &M::FightImage)
-            .Field("YouLoseImg", &M::YouLoseImg)
-            .Field("YouWinImg", &M::YouWinImg)
-            .Field("cash", &M::cash)
-            .Field("mapDisplay", &M::mapDisplay)
-            .Field("randomMap", &M::randomMap)
-            .Field("mapName", &M::mapName)
-            .Field("playerDisplay", &M::playerDisplay)
-            .Field("Mark", &M::Mark)
-            .Field("joystick", &M::joystick)
-            .Field("rightJoystick", &M::rightJoystick)
-            .Field("keyHints", &M::keyHints)
-            .Field("padHints", &M::padHints)
-            .Field("gameOverWinCash", &M::gameOverWinCash)
-            .Field("gameOverWinXpPoints", &M::gameOverWinXpPoints)
-            .Field("gameOverLoseCash", &M::gameOverLoseCash)
-            .Field("gameOverLoseXpPoints", &M::gameOverLoseXpPoints)
-            .Field("SurvivalCash", &M::SurvivalCash)
-            .Field("SurvivalExperience", &M::SurvivalExperience)
-            .Field("Kills", &M::Kills)
-            .Field("currentWeapon", &M::currentWeapon)
-            .Field("currentSkin", &M::currentSkin);
-    });
+    const engine::ComponentRegistration<CustomGameManager> k_CustomGameManager(
+        "CustomGameManager", registry, [](auto& f) {
+            using M = CustomGameManager;
+            f.Field("playerEXPFill", &M::playerEXPFill)
+                .Field("playerLevelText", &M::playerLevelText)
+                .Field("loadingScreen", &M::loadingScreen)
+                .Field("mainMenu", &M::mainMenu)
+                .Field("Content", &M::Content)
+                .Field("customBuyMenu", &M::customBuyMenu)
+                .Field("settingsMenu", &M::settingsMenu)
+                .Field("rateusMenu", &M::rateusMenu)
+                .Field("DialogReturnToMain", &M::DialogReturnToMain)
+                .Field("DialogQuit", &M::DialogQuit)
+                .Field("lose", &M::lose)
+                .Field("win", &M::win)
+                .Field("Survival", &M::Survival)
+                .Field("threePlayersMode", &M::threePlayersMode)
+                .Field("threePlayersModeTxt", &M::threePlayersModeTxt)
+                .Field("fourPlayersMode", &M::fourPlayersMode)
+                .Field("fourPlayersModeTxt", &M::fourPlayersModeTxt)
+                .Field("bossMode", &M::bossMode)
+                .Field("bossModeTxt", &M::bossModeTxt)
+                .Field("survivalMode", &M::survivalMode)
+                .Field("survivalModeTxt", &M::survivalModeTxt)
+                .Field("survivalModeSquidGame", &M::survivalModeSquidGame)
+                .Field("survivalModeTxtSquidGame", &M::survivalModeTxtSquidGame)
+                .Field("survivalModeSprunki", &M::survivalModeSprunki)
+                .Field("survivalModeTxtSprunki", &M::survivalModeTxtSprunki)
+                .Field("header", &M::header)
+                .Field("pause", &M::pause)
+                .Field("resume", &M::resume)
+                .Field("restart", &M::restart)
+                .Field("home", &M::home)
+                .Field("skipLevel", &M::skipLevel)
+                .Field("tutorialFinger", &M::tutorialFinger)
+                .Field("TutFinger", &M::TutFinger)
+                .Field("FightImage", &M::FightImage)
+                .Field("YouLoseImg", &M::YouLoseImg)
+                .Field("YouWinImg", &M::YouWinImg)
+                .Field("cash", &M::cash)
+                .Field("mapDisplay", &M::mapDisplay)
+                .Field("randomMap", &M::randomMap)
+                .Field("mapName", &M::mapName)
+                .Field("playerDisplay", &M::playerDisplay)
+                .Field("Mark", &M::Mark)
+                .Field("joystick", &M::joystick)
+                .Field("rightJoystick", &M::rightJoystick)
+                .Field("keyHints", &M::keyHints)
+                .Field("padHints", &M::padHints)
+                .Field("gameOverWinCash", &M::gameOverWinCash)
+                .Field("gameOverWinXpPoints", &M::gameOverWinXpPoints)
+                .Field("gameOverLoseCash", &M::gameOverLoseCash)
+                .Field("gameOverLoseXpPoints", &M::gameOverLoseXpPoints)
+                .Field("SurvivalCash", &M::SurvivalCash)
+                .Field("SurvivalExperience", &M::SurvivalExperience)
+                .Field("Kills", &M::Kills)
+                .Field("currentWeapon", &M::currentWeapon)
+                .Field("currentSkin", &M::currentSkin);
+        });
     // The operations the scene's buttons call by name.
     using M = CustomGameManager;
     using engine::UIActions;
@@ -184,19 +186,20 @@ void RegisterCustomGameManager(engine::ComponentRegistry& registry) {
 }
 
 void RegisterCustomObjectDropper(engine::ComponentRegistry& registry) {
-    registry.Register<CustomObjectDropper>("CustomObjectDropper", [](auto& f) {
-        using D = CustomObjectDropper;
-        f.Field("startPoint", &D::startPoint)
-            .Field("endPoint", &D::endPoint)
-            .Field("objectToDrop", &D::objectToDrop)
-            .Field("startingDelay", &D::startingDelay)
-            .Field("delay", &D::delay)
-            .Field("activeTimeInSeconds", &D::activeTimeInSeconds);
-    });
+    const engine::ComponentRegistration<CustomObjectDropper> k_CustomObjectDropper(
+        "CustomObjectDropper", registry, [](auto& f) {
+            using D = CustomObjectDropper;
+            f.Field("startPoint", &D::startPoint)
+                .Field("endPoint", &D::endPoint)
+                .Field("objectToDrop", &D::objectToDrop)
+                .Field("startingDelay", &D::startingDelay)
+                .Field("delay", &D::delay)
+                .Field("activeTimeInSeconds", &D::activeTimeInSeconds);
+        });
 }
 
 void RegisterEndgame(engine::ComponentRegistry& registry) {
-    registry.Register<endgame>("endgame", [](auto& f) {
+    const engine::ComponentRegistration<endgame> k_endgame("endgame", registry, [](auto& f) {
         f.Field("timeToReset", &endgame::timeToReset)
             .Field("doubleObject", &endgame::doubleObject)
             .Field("Bomb", &endgame::Bomb);
@@ -204,7 +207,7 @@ void RegisterEndgame(engine::ComponentRegistry& registry) {
 }
 
 void RegisterGameBegin(engine::ComponentRegistry& registry) {
-    registry.Register<GameBegin>("GameBegin", [](auto& f) {
+    const engine::ComponentRegistration<GameBegin> k_GameBegin("GameBegin", registry, [](auto& f) {
         f.Field("Map", &GameBegin::Map)
             .Field("SurvivalMap", &GameBegin::SurvivalMap)
             .Field("BossMap", &GameBegin::BossMap)
@@ -221,7 +224,7 @@ void RegisterGameBegin(engine::ComponentRegistry& registry) {
 }
 
 void RegisterGareManager(engine::ComponentRegistry& registry) {
-    registry.Register<GareManager>("GareManager", [](auto& f) {
+    const engine::ComponentRegistration<GareManager> k_GareManager("GareManager", registry, [](auto& f) {
         f.Field("Train1", &GareManager::Train1)
             .Field("Train2", &GareManager::Train2)
             .Field("AlarmeHaut", &GareManager::AlarmeHaut)
@@ -230,7 +233,7 @@ void RegisterGareManager(engine::ComponentRegistry& registry) {
 }
 
 void RegisterLoadingFirst(engine::ComponentRegistry& registry) {
-    registry.Register<LoadingFirst>("LoadingFirst", [](auto& f) {
+    const engine::ComponentRegistration<LoadingFirst> k_LoadingFirst("LoadingFirst", registry, [](auto& f) {
         f.Field("loadingBar", &LoadingFirst::loadingBar)
             .Field("scene", &LoadingFirst::scene)
             .Field("delay", &LoadingFirst::delay)
@@ -240,13 +243,13 @@ void RegisterLoadingFirst(engine::ComponentRegistry& registry) {
 }
 
 void RegisterLoadSceneManager(engine::ComponentRegistry& registry) {
-    registry.Register<LoadSceneManager>("LoadSceneManager", [](auto& f) {
+    const engine::ComponentRegistration<LoadSceneManager> k_LoadSceneManager("LoadSceneManager", registry, [](auto& f) {
         f.Field("delay", &LoadSceneManager::delay).Field("sceneName", &LoadSceneManager::sceneName);
     });
 }
 
 void RegisterMakeview(engine::ComponentRegistry& registry) {
-    registry.Register<makeview>("makeview", [](auto& f) {
+    const engine::ComponentRegistration<makeview> k_makeview("makeview", registry, [](auto& f) {
         using M = makeview;
         f.Field("taille", &M::taille)
             .Field("normaltaille", &M::normaltaille)
@@ -258,26 +261,27 @@ void RegisterMakeview(engine::ComponentRegistry& registry) {
 }
 
 void RegisterMeteore(engine::ComponentRegistry& registry) {
-    registry.Register<meteore>("meteore", [](auto&) {});
+    const engine::ComponentRegistration<meteore> k_meteore("meteore", registry, [](auto&) {});
 }
 
 void RegisterMeteoreApparition(engine::ComponentRegistry& registry) {
-    registry.Register<MeteoreApparition>("MeteoreApparition", [](auto& f) {
-        using M = MeteoreApparition;
-        f.Field("blocPoolPosition", &M::blocPoolPosition)
-            .Field("fireTime", &M::fireTime)
-            .Field("bloc", &M::bloc)
-            .Field("MinPosition", &M::MinPosition)
-            .Field("MaxPosition", &M::MaxPosition)
-            .Field("pooledAmount", &M::pooledAmount)
-            .Field("xpos", &M::xpos)
-            .Field("pool", &M::pool)
-            .Field("Enable", &M::Enable);
-    });
+    const engine::ComponentRegistration<MeteoreApparition> k_MeteoreApparition(
+        "MeteoreApparition", registry, [](auto& f) {
+            using M = MeteoreApparition;
+            f.Field("blocPoolPosition", &M::blocPoolPosition)
+                .Field("fireTime", &M::fireTime)
+                .Field("bloc", &M::bloc)
+                .Field("MinPosition", &M::MinPosition)
+                .Field("MaxPosition", &M::MaxPosition)
+                .Field("pooledAmount", &M::pooledAmount)
+                .Field("xpos", &M::xpos)
+                .Field("pool", &M::pool)
+                .Field("Enable", &M::Enable);
+        });
 }
 
 void RegisterMovibleObject(engine::ComponentRegistry& registry) {
-    registry.Register<MovibleObject>("MovibleObject", [](auto& f) {
+    const engine::ComponentRegistration<MovibleObject> k_MovibleObject("MovibleObject", registry, [](auto& f) {
         using M = MovibleObject;
         f.Field("Moove1", &M::Moove1)
             .Field("time1Max", &M::time1Max)
@@ -289,7 +293,7 @@ void RegisterMovibleObject(engine::ComponentRegistry& registry) {
 }
 
 void RegisterParralax(engine::ComponentRegistry& registry) {
-    registry.Register<Parralax>("Parralax", [](auto& f) {
+    const engine::ComponentRegistration<Parralax> k_Parralax("Parralax", registry, [](auto& f) {
         f.Field("Camera", &Parralax::Camera)
             .Field("Background", &Parralax::Background)
             .Field("Speed", &Parralax::Speed)
@@ -298,7 +302,7 @@ void RegisterParralax(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRoundGo(engine::ComponentRegistry& registry) {
-    registry.Register<roundGo>("roundGo", [](auto& f) {
+    const engine::ComponentRegistration<roundGo> k_roundGo("roundGo", registry, [](auto& f) {
         f.Field("rb", &roundGo::rb)
             .Field("turnSpeed", &roundGo::turnSpeed)
             .Field("time", &roundGo::time)
@@ -307,7 +311,7 @@ void RegisterRoundGo(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSuddenDeath(engine::ComponentRegistry& registry) {
-    registry.Register<SuddenDeath>("SuddenDeath", [](auto& f) {
+    const engine::ComponentRegistration<SuddenDeath> k_SuddenDeath("SuddenDeath", registry, [](auto& f) {
         f.Field("startSeconds", &SuddenDeath::startSeconds)
             .Field("drainPerSecond", &SuddenDeath::drainPerSecond)
             .Field("banner", &SuddenDeath::banner);
@@ -315,39 +319,40 @@ void RegisterSuddenDeath(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSurvivalAttacker(engine::ComponentRegistry& registry) {
-    registry.Register<SurvivalAttacker>("SurvivalAttacker",
-                                        [](auto& f) { f.Field("corpseSeconds", &SurvivalAttacker::corpseSeconds); });
+    const engine::ComponentRegistration<SurvivalAttacker> k_SurvivalAttacker(
+        "SurvivalAttacker", registry, [](auto& f) { f.Field("corpseSeconds", &SurvivalAttacker::corpseSeconds); });
 }
 
 void RegisterSurvivalManager(engine::ComponentRegistry& registry) {
-    registry.Register<SurvivalManager>("SurvivalManager", [](auto& f) {
+    const engine::ComponentRegistration<SurvivalManager> k_SurvivalManager("SurvivalManager", registry, [](auto& f) {
         f.Field("DeathCounter", &SurvivalManager::DeathCounter)
             .Field("DeathCounterGlowIcon", &SurvivalManager::DeathCounterGlowIcon);
     });
 }
 
 void RegisterSurvivorMapGeneration(engine::ComponentRegistry& registry) {
-    registry.Register<SurvivorMapGeneration>("SurvivorMapGeneration", [](auto& f) {
-        using G = SurvivorMapGeneration;
-        f.Field("EscalierMonte", &G::EscalierMonte)
-            .Field("EscalierDescend", &G::EscalierDescend)
-            .Field("EscalierStable", &G::EscalierStable)
-            .Field("Propulseur", &G::Propulseur)
-            .Field("Plateform", &G::Plateform)
-            .Field("TypeObject", &G::TypeObject)
-            .Field("profond", &G::profond)
-            .Field("escalierHauteur", &G::escalierHauteur)
-            .Field("escalieStablerHauteur", &G::escalieStablerHauteur)
-            .Field("separationEntreElement", &G::separationEntreElement)
-            .Field("separationHauteurElement1", &G::separationHauteurElement1)
-            .Field("separationHauteurElement2", &G::separationHauteurElement2)
-            .Field("separationHauteurElement3", &G::separationHauteurElement3)
-            .Field("NumberReset", &G::NumberReset);
-    });
+    const engine::ComponentRegistration<SurvivorMapGeneration> k_SurvivorMapGeneration(
+        "SurvivorMapGeneration", registry, [](auto& f) {
+            using G = SurvivorMapGeneration;
+            f.Field("EscalierMonte", &G::EscalierMonte)
+                .Field("EscalierDescend", &G::EscalierDescend)
+                .Field("EscalierStable", &G::EscalierStable)
+                .Field("Propulseur", &G::Propulseur)
+                .Field("Plateform", &G::Plateform)
+                .Field("TypeObject", &G::TypeObject)
+                .Field("profond", &G::profond)
+                .Field("escalierHauteur", &G::escalierHauteur)
+                .Field("escalieStablerHauteur", &G::escalieStablerHauteur)
+                .Field("separationEntreElement", &G::separationEntreElement)
+                .Field("separationHauteurElement1", &G::separationHauteurElement1)
+                .Field("separationHauteurElement2", &G::separationHauteurElement2)
+                .Field("separationHauteurElement3", &G::separationHauteurElement3)
+                .Field("NumberReset", &G::NumberReset);
+        });
 }
 
 void RegisterTimerText(engine::ComponentRegistry& registry) {
-    registry.Register<TimerText>("TimerText", [](auto& f) {
+    const engine::ComponentRegistration<TimerText> k_TimerText("TimerText", registry, [](auto& f) {
         f.Field("startingText", &TimerText::startingText)
             .Field("totalTime", &TimerText::totalTime)
             .Field("timeText", &TimerText::timeText);
@@ -355,7 +360,7 @@ void RegisterTimerText(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransisionScene(engine::ComponentRegistry& registry) {
-    registry.Register<TransisionScene>("TransisionScene", [](auto& f) {
+    const engine::ComponentRegistration<TransisionScene> k_TransisionScene("TransisionScene", registry, [](auto& f) {
         f.Field("Transparent", &TransisionScene::Transparent)
             .Field("SpeedTrans", &TransisionScene::SpeedTrans)
             .Field("Transition", &TransisionScene::Transition);
@@ -363,17 +368,19 @@ void RegisterTransisionScene(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionInScene(engine::ComponentRegistry& registry) {
-    registry.Register<transitionInScene>("transitionInScene", [](auto& f) {
-        f.Field("Transparent", &transitionInScene::Transparent)
-            .Field("SpeedTrans", &transitionInScene::SpeedTrans)
-            .Field("Transition", &transitionInScene::Transition)
-            .Field("OneTime", &transitionInScene::OneTime);
-    });
+    const engine::ComponentRegistration<transitionInScene> k_transitionInScene(
+        "transitionInScene", registry, [](auto& f) {
+            f.Field("Transparent", &transitionInScene::Transparent)
+                .Field("SpeedTrans", &transitionInScene::SpeedTrans)
+                .Field("Transition", &transitionInScene::Transition)
+                .Field("OneTime", &transitionInScene::OneTime);
+        });
 }
 
 void RegisterWaveModulation(engine::ComponentRegistry& registry) {
-    registry.Register<waveModulation>(
-        "waveModulation", [](auto& f) { f.Field("Mod", &waveModulation::Mod).Field("Grow", &waveModulation::Grow); });
+    const engine::ComponentRegistration<waveModulation> k_waveModulation("waveModulation", registry, [](auto& f) {
+        f.Field("Mod", &waveModulation::Mod).Field("Grow", &waveModulation::Grow);
+    });
 }
 
 }  // namespace

@@ -36,12 +36,13 @@ namespace Tumblekin {
 namespace {
 
 void RegisterCashCountAnimator(engine::ComponentRegistry& registry) {
-    registry.Register<CashCountAnimator>("CashCountAnimator", [](auto& f) {
-        f.Field("duration", &CashCountAnimator::duration)
-            .Field("startCash", &CashCountAnimator::startCash)
-            .Field("endCash", &CashCountAnimator::endCash)
-            .Field("text", &CashCountAnimator::text);
-    });
+    const engine::ComponentRegistration<CashCountAnimator> k_CashCountAnimator(
+        "CashCountAnimator", registry, [](auto& f) {
+            f.Field("duration", &CashCountAnimator::duration)
+                .Field("startCash", &CashCountAnimator::startCash)
+                .Field("endCash", &CashCountAnimator::endCash)
+                .Field("text", &CashCountAnimator::text);
+        });
     engine::UIActions::Register<CashCountAnimator>(
         "UpdateText", static_cast<void (CashCountAnimator::*)(int)>(&CashCountAnimator::UpdateText));
 }
@@ -51,12 +52,13 @@ void RegisterEaseType(engine::ComponentRegistry& registry) {
 }
 
 void RegisterInternetCheckDialogue(engine::ComponentRegistry& registry) {
-    registry.Register<InternetCheckDialogue>(
-        "InternetCheckDialogue", [](auto& f) { f.Field("orignalTime", &InternetCheckDialogue::orignalTime); });
+    const engine::ComponentRegistration<InternetCheckDialogue> k_InternetCheckDialogue(
+        "InternetCheckDialogue", registry,
+        [](auto& f) { f.Field("orignalTime", &InternetCheckDialogue::orignalTime); });
 }
 
 void RegisterRandomSprite(engine::ComponentRegistry& registry) {
-    registry.Register<RandomSprite>("RandomSprite", [](auto& f) {
+    const engine::ComponentRegistration<RandomSprite> k_RandomSprite("RandomSprite", registry, [](auto& f) {
         f.Field("Head", &RandomSprite::Head)
             .Field("Torso1", &RandomSprite::Torso1)
             .Field("Torso2", &RandomSprite::Torso2)
@@ -85,12 +87,13 @@ void RegisterRandomSprite(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSparkleEffectInstantiator(engine::ComponentRegistry& registry) {
-    registry.Register<SparkleEffectInstantiator>(
-        "SparkleEffectInstantiator", [](auto& f) { f.Field("sparkles", &SparkleEffectInstantiator::sparkles); });
+    const engine::ComponentRegistration<SparkleEffectInstantiator> k_SparkleEffectInstantiator(
+        "SparkleEffectInstantiator", registry,
+        [](auto& f) { f.Field("sparkles", &SparkleEffectInstantiator::sparkles); });
 }
 
 void RegisterTextWriter(engine::ComponentRegistry& registry) {
-    registry.Register<TextWriter>("TextWriter", [](auto& f) {
+    const engine::ComponentRegistration<TextWriter> k_TextWriter("TextWriter", registry, [](auto& f) {
         f.Field("TargetText", &TextWriter::TargetText)
             .Field("startingText", &TextWriter::startingText)
             .Field("playOnAwake", &TextWriter::playOnAwake)
@@ -102,7 +105,7 @@ void RegisterTextWriter(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionAlpha(engine::ComponentRegistry& registry) {
-    registry.Register<TransitionAlpha>("TransitionAlpha", [](auto& f) {
+    const engine::ComponentRegistration<TransitionAlpha> k_TransitionAlpha("TransitionAlpha", registry, [](auto& f) {
         f.Field("from", &TransitionAlpha::from).Field("to", &TransitionAlpha::to);
         BaseTween::DescribeRunFields(f, true, true);
     });
@@ -113,7 +116,7 @@ void RegisterTransitionAlpha(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionColor(engine::ComponentRegistry& registry) {
-    registry.Register<TransitionColor>("TransitionColor", [](auto& f) {
+    const engine::ComponentRegistration<TransitionColor> k_TransitionColor("TransitionColor", registry, [](auto& f) {
         f.Field("from", &TransitionColor::from).Field("to", &TransitionColor::to);
         BaseTween::DescribeRunFields(f, false, false);
     });
@@ -122,7 +125,7 @@ void RegisterTransitionColor(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionMove(engine::ComponentRegistry& registry) {
-    registry.Register<TransitionMove>("TransitionMove", [](auto& f) {
+    const engine::ComponentRegistration<TransitionMove> k_TransitionMove("TransitionMove", registry, [](auto& f) {
         f.Field("from", &TransitionMove::from).Field("to", &TransitionMove::to);
         BaseTween::DescribeRunFields(f, true, true);
     });
@@ -141,7 +144,7 @@ void RegisterTransitionParams(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionRotate(engine::ComponentRegistry& registry) {
-    registry.Register<TransitionRotate>("TransitionRotate", [](auto& f) {
+    const engine::ComponentRegistration<TransitionRotate> k_TransitionRotate("TransitionRotate", registry, [](auto& f) {
         f.Field("from", &TransitionRotate::from)
             .Field("to", &TransitionRotate::to)
             .Field("Direction", &TransitionRotate::Direction)
@@ -156,7 +159,7 @@ void RegisterTransitionRotate(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTransitionScale(engine::ComponentRegistry& registry) {
-    registry.Register<TransitionScale>("TransitionScale", [](auto& f) {
+    const engine::ComponentRegistration<TransitionScale> k_TransitionScale("TransitionScale", registry, [](auto& f) {
         f.Field("from", &TransitionScale::from).Field("to", &TransitionScale::to);
         BaseTween::DescribeRunFields(f, true, false);
     });

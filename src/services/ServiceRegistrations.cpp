@@ -44,11 +44,12 @@ namespace Tumblekin {
 namespace {
 
 void RegisterAdBreak(engine::ComponentRegistry& registry) {
-    registry.Register<AdBreak>("AdBreak", [](auto& f) { f.Field("delay", &AdBreak::delay); });
+    const engine::ComponentRegistration<AdBreak> k_AdBreak("AdBreak", registry,
+                                                           [](auto& f) { f.Field("delay", &AdBreak::delay); });
 }
 
 void RegisterAdController(engine::ComponentRegistry& registry) {
-    registry.Register<AdController>("AdController", [](auto& f) {
+    const engine::ComponentRegistration<AdController> k_AdController("AdController", registry, [](auto& f) {
         f.Field("callOnlyAdmob", &AdController::callOnlyAdmob)
             .Field("isAdaptiveBanner", &AdController::isAdaptiveBanner)
             .Field("shouldBannerIgnoreNotchArea", &AdController::shouldBannerIgnoreNotchArea)
@@ -63,50 +64,54 @@ void RegisterAdController(engine::ComponentRegistry& registry) {
 }
 
 void RegisterAppOpenAdLauncher(engine::ComponentRegistry& registry) {
-    registry.Register<AppOpenAdLauncher>("AppOpenAdLauncher");
+    const engine::ComponentRegistration<AppOpenAdLauncher> k_AppOpenAdLauncher("AppOpenAdLauncher", registry);
 }
 
 void RegisterByteBrewAnalyticsManager(engine::ComponentRegistry& registry) {
-    registry.Register<ByteBrewAnalyticsManager>("ByteBrewAnalyticsManager", [](auto& f) {
-        f.Field("shouldDoInitilization", &ByteBrewAnalyticsManager::shouldDoInitilization)
-            .Field("dontDestroyOnLoad", &ByteBrewAnalyticsManager::dontDestroyOnLoad)
-            .Field("shouldSendDaysAnalysis", &ByteBrewAnalyticsManager::shouldSendDaysAnalysis);
-    });
+    const engine::ComponentRegistration<ByteBrewAnalyticsManager> k_ByteBrewAnalyticsManager(
+        "ByteBrewAnalyticsManager", registry, [](auto& f) {
+            f.Field("shouldDoInitilization", &ByteBrewAnalyticsManager::shouldDoInitilization)
+                .Field("dontDestroyOnLoad", &ByteBrewAnalyticsManager::dontDestroyOnLoad)
+                .Field("shouldSendDaysAnalysis", &ByteBrewAnalyticsManager::shouldSendDaysAnalysis);
+        });
 }
 
 void RegisterGoogleAppTracking(engine::ComponentRegistry& registry) {
-    registry.Register<GoogleAppTracking>("GoogleAppTracking", [](auto& f) {
-        f.Field("shouldShowAOAOnCMP", &GoogleAppTracking::shouldShowAOAOnCMP)
-            .Field("nextScene", &GoogleAppTracking::nextScene)
-            .Field("handOver", &GoogleAppTracking::handOver)
-            .Field("TEST_DEVICE_IDS", &GoogleAppTracking::TEST_DEVICE_IDS);
-    });
+    const engine::ComponentRegistration<GoogleAppTracking> k_GoogleAppTracking(
+        "GoogleAppTracking", registry, [](auto& f) {
+            f.Field("shouldShowAOAOnCMP", &GoogleAppTracking::shouldShowAOAOnCMP)
+                .Field("nextScene", &GoogleAppTracking::nextScene)
+                .Field("handOver", &GoogleAppTracking::handOver)
+                .Field("TEST_DEVICE_IDS", &GoogleAppTracking::TEST_DEVICE_IDS);
+        });
 }
 
 void RegisterInappReviewManager(engine::ComponentRegistry& registry) {
-    registry.Register<InappReviewManager>("InappReviewManager",
-                                          [](auto& f) { f.Field("storePageUrl", &InappReviewManager::storePageUrl); });
+    const engine::ComponentRegistration<InappReviewManager> k_InappReviewManager(
+        "InappReviewManager", registry, [](auto& f) { f.Field("storePageUrl", &InappReviewManager::storePageUrl); });
 }
 
 void RegisterInternetCheckScript(engine::ComponentRegistry& registry) {
-    registry.Register<InternetCheckScript>("InternetCheckScript",
-                                           [](auto& f) { f.Field("timeoutMenu", &InternetCheckScript::timeoutMenu); });
+    const engine::ComponentRegistration<InternetCheckScript> k_InternetCheckScript(
+        "InternetCheckScript", registry, [](auto& f) { f.Field("timeoutMenu", &InternetCheckScript::timeoutMenu); });
 }
 
 void RegisterPluginCallBacksManager(engine::ComponentRegistry& registry) {
-    registry.Register<PluginCallBacksManager>("PluginCallBacksManager");
+    const engine::ComponentRegistration<PluginCallBacksManager> k_PluginCallBacksManager("PluginCallBacksManager",
+                                                                                         registry);
 }
 
 void RegisterRemoteHandler(engine::ComponentRegistry& registry) {
-    registry.Register<RemoteHandler>("RemoteHandler", [](auto&) {});
+    const engine::ComponentRegistration<RemoteHandler> k_RemoteHandler("RemoteHandler", registry, [](auto&) {});
 }
 
 void RegisterVelmoAnalysisManager(engine::ComponentRegistry& registry) {
-    registry.Register<VelmoAnalysisManager>("VelmoAnalysisManager", [](auto& f) {
-        f.Field("fetchRemoteOnInitialized", &VelmoAnalysisManager::fetchRemoteOnInitialized)
-            .Field("remoteDefaultsAsset", &VelmoAnalysisManager::remoteDefaultsAsset)
-            .Field("dontDestroyOnLoad", &VelmoAnalysisManager::dontDestroyOnLoad);
-    });
+    const engine::ComponentRegistration<VelmoAnalysisManager> k_VelmoAnalysisManager(
+        "VelmoAnalysisManager", registry, [](auto& f) {
+            f.Field("fetchRemoteOnInitialized", &VelmoAnalysisManager::fetchRemoteOnInitialized)
+                .Field("remoteDefaultsAsset", &VelmoAnalysisManager::remoteDefaultsAsset)
+                .Field("dontDestroyOnLoad", &VelmoAnalysisManager::dontDestroyOnLoad);
+        });
     // The bundled defaults are content: --check-assets reads them as the game does, so an entry
     // whose default does not fit its type is reported instead of silently dropped at start-up.
     engine::AssetValidators::Register(
@@ -122,16 +127,17 @@ void RegisterVelmoAnalysisManager(engine::ComponentRegistry& registry) {
 
 void RegisterVelmoSessionAnalyticsManager(engine::ComponentRegistry& registry) {
     using Session = VelmoSessionAnalyticsManager;
-    registry.Register<Session>("VelmoSessionAnalyticsManager", [](auto& f) {
-        f.Field("for1minutes", &Session::for1minutes)
-            .Field("for2minutes", &Session::for2minutes)
-            .Field("for3minutes", &Session::for3minutes)
-            .Field("for4minutes", &Session::for4minutes)
-            .Field("for5minutes", &Session::for5minutes)
-            .Field("for10minutes", &Session::for10minutes)
-            .Field("for15minutes", &Session::for15minutes)
-            .Field("for20minutes", &Session::for20minutes);
-    });
+    const engine::ComponentRegistration<Session> k_VelmoSessionAnalyticsManager(
+        "VelmoSessionAnalyticsManager", registry, [](auto& f) {
+            f.Field("for1minutes", &Session::for1minutes)
+                .Field("for2minutes", &Session::for2minutes)
+                .Field("for3minutes", &Session::for3minutes)
+                .Field("for4minutes", &Session::for4minutes)
+                .Field("for5minutes", &Session::for5minutes)
+                .Field("for10minutes", &Session::for10minutes)
+                .Field("for15minutes", &Session::for15minutes)
+                .Field("for20minutes", &Session::for20minutes);
+        });
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ namespace {
 
 void RegisterCustomBuyMenu(engine::ComponentRegistry& registry) {
     using M = CustomBuyMenu;
-    registry.Register<M>("CustomBuyMenu", [](auto& f) {
+    const engine::ComponentRegistration<M> k_CustomBuyMenu("CustomBuyMenu", registry, [](auto& f) {
         f.Field("weaponMenu", &M::weaponMenu)
             .Field("weaponHeading", &M::weaponHeading)
             .Field("weaponHeadingText", &M::weaponHeadingText)
@@ -86,18 +86,21 @@ void RegisterCustomBuyMenu(engine::ComponentRegistry& registry) {
 
 void RegisterCustomColorCustomization(engine::ComponentRegistry& registry) {
     using Card = CustomColorCustomization;
-    registry.Register<Card>("CustomColorCustomization", [](auto& f) {
-        DescribeCardFields<Card>(f);
-        f.Field("color", &Card::color).Field("ColorTarget", &Card::ColorTarget);
-    });
+    const engine::ComponentRegistration<Card> k_CustomColorCustomization(
+        "CustomColorCustomization", registry, [](auto& f) {
+            DescribeCardFields<Card>(f);
+            f.Field("color", &Card::color).Field("ColorTarget", &Card::ColorTarget);
+        });
     engine::UIActions::Register<Card>("UpdateColor", &Card::UpdateColor);
     engine::UIActions::Register<Card>("UpdateRandomColor", &Card::UpdateRandomColor);
 }
 
 void RegisterCustomExpressionBuyMenu(engine::ComponentRegistry& registry) {
-    registry.Register<CustomExpressionBuyMenu>("CustomExpressionBuyMenu", [](auto& f) {
-        f.Field("expressions", &CustomExpressionBuyMenu::expressions).Field("delay", &CustomExpressionBuyMenu::delay);
-    });
+    const engine::ComponentRegistration<CustomExpressionBuyMenu> k_CustomExpressionBuyMenu(
+        "CustomExpressionBuyMenu", registry, [](auto& f) {
+            f.Field("expressions", &CustomExpressionBuyMenu::expressions)
+                .Field("delay", &CustomExpressionBuyMenu::delay);
+        });
 }
 
 void RegisterCustomizationCard(engine::ComponentRegistry& registry) {
@@ -109,51 +112,56 @@ void RegisterCustomizationCard(engine::ComponentRegistry& registry) {
 
 void RegisterCustomPlayerCustomization(engine::ComponentRegistry& registry) {
     using Card = CustomPlayerCustomization;
-    registry.Register<Card>("CustomPlayerCustomization", [](auto& f) {
-        DescribeCardFields<Card>(f);
-        f.Field("playerIcon", &Card::playerIcon);
-    });
+    const engine::ComponentRegistration<Card> k_CustomPlayerCustomization("CustomPlayerCustomization", registry,
+                                                                          [](auto& f) {
+                                                                              DescribeCardFields<Card>(f);
+                                                                              f.Field("playerIcon", &Card::playerIcon);
+                                                                          });
     engine::UIActions::Register<Card>("UpdatePlayer", &Card::UpdatePlayer);
 }
 
 void RegisterCustomSkinCustomization(engine::ComponentRegistry& registry) {
     using Card = CustomSkinCustomization;
-    registry.Register<Card>("CustomSkinCustomization", [](auto& f) { DescribeCardFields<Card>(f); });
+    const engine::ComponentRegistration<Card> k_CustomSkinCustomization("CustomSkinCustomization", registry,
+                                                                        [](auto& f) { DescribeCardFields<Card>(f); });
     engine::UIActions::Register<Card>("UpdateSkin", &Card::UpdateSkin);
     engine::UIActions::Register<Card>("RemoveSkin", &Card::RemoveSkin);
 }
 
 void RegisterCustomWeaponCustomization(engine::ComponentRegistry& registry) {
     using Card = CustomWeaponCustomization;
-    registry.Register<Card>("CustomWeaponCustomization", [](auto& f) {
-        DescribeCardFields<Card>(f);
-        f.Field("weaponImage", &Card::weaponImage);
-    });
+    const engine::ComponentRegistration<Card> k_CustomWeaponCustomization(
+        "CustomWeaponCustomization", registry, [](auto& f) {
+            DescribeCardFields<Card>(f);
+            f.Field("weaponImage", &Card::weaponImage);
+        });
     engine::UIActions::Register<Card>("UpdateWeapon", &Card::UpdateWeapon);
     engine::UIActions::Register<Card>("UpdateRandomWeapon", &Card::UpdateRandomWeapon);
 }
 
 void RegisterNovideoAvaiable(engine::ComponentRegistry& registry) {
-    registry.Register<novideoAvaiable>("novideoAvaiable", [](auto& f) {
+    const engine::ComponentRegistration<novideoAvaiable> k_novideoAvaiable("novideoAvaiable", registry, [](auto& f) {
         f.Field("Panel", &novideoAvaiable::Panel).Field("Description", &novideoAvaiable::Description);
     });
 }
 
 void RegisterPlayerPreview(engine::ComponentRegistry& registry) {
-    registry.Register<PlayerPreview>(
-        "PlayerPreview", [](auto& f) { f.Field("playerDisplayParent", &PlayerPreview::playerDisplayParent); });
+    const engine::ComponentRegistration<PlayerPreview> k_PlayerPreview("PlayerPreview", registry, [](auto& f) {
+        f.Field("playerDisplayParent", &PlayerPreview::playerDisplayParent);
+    });
 }
 
 void RegisterSkin(engine::ComponentRegistry& registry) {
-    registry.Register<skin>("skin", [](auto&) {});
+    const engine::ComponentRegistration<skin> k_skin("skin", registry, [](auto&) {});
 }
 
 void RegisterSkinPres(engine::ComponentRegistry& registry) {
-    registry.Register<skinPres>("skinPres", [](auto&) {});
+    const engine::ComponentRegistration<skinPres> k_skinPres("skinPres", registry, [](auto&) {});
 }
 
 void RegisterTipManager(engine::ComponentRegistry& registry) {
-    registry.Register<TipManager>("TipManager", [](auto& f) { f.Field("tips", &TipManager::tips); });
+    const engine::ComponentRegistration<TipManager> k_TipManager("TipManager", registry,
+                                                                 [](auto& f) { f.Field("tips", &TipManager::tips); });
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ namespace Tumblekin {
 namespace {
 
 void RegisterArc(engine::ComponentRegistry& registry) {
-    registry.Register<Arc>("Arc", [](auto& f) {
+    const engine::ComponentRegistration<Arc> k_Arc("Arc", registry, [](auto& f) {
         DescribeWeaponFields<Arc>(f);
         f.Field("SuperBullet", &Arc::SuperBullet)
             .Field("PlayerParent", &Arc::PlayerParent)
@@ -134,30 +134,32 @@ void RegisterArc(engine::ComponentRegistry& registry) {
 }
 
 void RegisterArmeBleu(engine::ComponentRegistry& registry) {
-    registry.Register<ArmeBleu>("ArmeBleu", [](auto& f) { f.Field("num", &ArmeBleu::num); });
+    const engine::ComponentRegistration<ArmeBleu> k_ArmeBleu("ArmeBleu", registry,
+                                                             [](auto& f) { f.Field("num", &ArmeBleu::num); });
 }
 
 void RegisterArmelul(engine::ComponentRegistry& registry) {
-    registry.Register<armelul>("armelul", [](auto&) {});
+    const engine::ComponentRegistration<armelul> k_armelul("armelul", registry, [](auto&) {});
 }
 
 void RegisterArmeRouge(engine::ComponentRegistry& registry) {
-    registry.Register<ArmeRouge>("ArmeRouge", [](auto& f) { f.Field("num", &ArmeRouge::num); });
+    const engine::ComponentRegistration<ArmeRouge> k_ArmeRouge("ArmeRouge", registry,
+                                                               [](auto& f) { f.Field("num", &ArmeRouge::num); });
 }
 
 void RegisterArmurerie(engine::ComponentRegistry& registry) {
-    registry.Register<armurerie>("armurerie", [](auto&) {});
+    const engine::ComponentRegistration<armurerie> k_armurerie("armurerie", registry, [](auto&) {});
 }
 
 void RegisterArrow(engine::ComponentRegistry& registry) {
-    registry.Register<arrow>("arrow", [](auto& f) {
+    const engine::ComponentRegistration<arrow> k_arrow("arrow", registry, [](auto& f) {
         f.Field("rb", &arrow::rb).Field("angleRot", &arrow::angleRot).Field("shootExplosion", &arrow::shootExplosion);
     });
 }
 
 void RegisterBaguette(engine::ComponentRegistry& registry) {
     using W = Baguette;
-    registry.Register<W>("Baguette", [](auto& f) {
+    const engine::ComponentRegistration<W> k_Baguette("Baguette", registry, [](auto& f) {
         DescribeWeaponFields<W>(f);
         f.Field("arrow", &W::arrow)
             .Field("caisse", &W::caisse)
@@ -172,7 +174,7 @@ void RegisterBaguette(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBall(engine::ComponentRegistry& registry) {
-    registry.Register<ball>("ball", [](auto& f) {
+    const engine::ComponentRegistration<ball> k_ball("ball", registry, [](auto& f) {
         f.Field("shootExplosion", &ball::shootExplosion)
             .Field("IsViolet", &ball::IsViolet)
             .Field("InstantDestroy", &ball::InstantDestroy);
@@ -180,7 +182,7 @@ void RegisterBall(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBanana(engine::ComponentRegistry& registry) {
-    registry.Register<banana>("banana", [](auto& f) {
+    const engine::ComponentRegistration<banana> k_banana("banana", registry, [](auto& f) {
         f.Field("Parentstick", &banana::Parentstick)
             .Field("Corps1", &banana::Corps1)
             .Field("Corps2", &banana::Corps2)
@@ -189,7 +191,7 @@ void RegisterBanana(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBazouka(engine::ComponentRegistry& registry) {
-    registry.Register<Bazouka>("Bazouka", [](auto& f) {
+    const engine::ComponentRegistration<Bazouka> k_Bazouka("Bazouka", registry, [](auto& f) {
         DescribeAutoFireFields<Bazouka>(f);
         f.Field("mainHing", &Bazouka::mainHing)
             .Field("SuperShootParticle", &Bazouka::SuperShootParticle)
@@ -198,7 +200,7 @@ void RegisterBazouka(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBlockDes(engine::ComponentRegistry& registry) {
-    registry.Register<BlockDes>("BlockDes", [](auto& f) {
+    const engine::ComponentRegistration<BlockDes> k_BlockDes("BlockDes", registry, [](auto& f) {
         f.Field("Hp", &BlockDes::Hp)
             .Field("AppBlock", &BlockDes::AppBlock)
             .Field("CoupArme1", &BlockDes::CoupArme1)
@@ -210,13 +212,13 @@ void RegisterBlockDes(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBlockrepul(engine::ComponentRegistry& registry) {
-    registry.Register<blockrepul>("blockrepul", [](auto& f) {
+    const engine::ComponentRegistration<blockrepul> k_blockrepul("blockrepul", registry, [](auto& f) {
         f.Field("Bloc", &blockrepul::Bloc).Field("colorIntensity", &blockrepul::colorIntensity);
     });
 }
 
 void RegisterBomb(engine::ComponentRegistry& registry) {
-    registry.Register<bomb>("bomb", [](auto& f) {
+    const engine::ComponentRegistration<bomb> k_bomb("bomb", registry, [](auto& f) {
         DescribeWeaponFields<bomb>(f);
         f.Field("SuperBullet", &bomb::SuperBullet)
             .Field("Speed", &bomb::Speed)
@@ -226,11 +228,12 @@ void RegisterBomb(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBombEffector(engine::ComponentRegistry& registry) {
-    registry.Register<BombEffector>("BombEffector", [](auto& f) { f.Field("Effet", &BombEffector::Effet); });
+    const engine::ComponentRegistration<BombEffector> k_BombEffector(
+        "BombEffector", registry, [](auto& f) { f.Field("Effet", &BombEffector::Effet); });
 }
 
 void RegisterBombExplosion(engine::ComponentRegistry& registry) {
-    registry.Register<BombExplosion>("BombExplosion", [](auto& f) {
+    const engine::ComponentRegistration<BombExplosion> k_BombExplosion("BombExplosion", registry, [](auto& f) {
         f.Field("Explosion", &BombExplosion::Explosion)
             .Field("PowerAbilityEXPLOSE", &BombExplosion::PowerAbilityEXPLOSE)
             .Field("source", &BombExplosion::source);
@@ -238,7 +241,7 @@ void RegisterBombExplosion(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBoomerang(engine::ComponentRegistry& registry) {
-    registry.Register<Boomerang>("Boomerang", [](auto& f) {
+    const engine::ComponentRegistration<Boomerang> k_Boomerang("Boomerang", registry, [](auto& f) {
         DescribeWeaponFields<Boomerang>(f);
         f.Field("BoomGrab", &Boomerang::BoomGrab)
             .Field("BoomStat", &Boomerang::BoomStat)
@@ -251,7 +254,7 @@ void RegisterBoomerang(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBoot(engine::ComponentRegistry& registry) {
-    registry.Register<Boot>("Boot", [](auto& f) {
+    const engine::ComponentRegistration<Boot> k_Boot("Boot", registry, [](auto& f) {
         DescribeWeaponFields<Boot>(f);
         f.Field("ExplosionYoyo", &Boot::ExplosionYoyo)
             .Field("secondBoot", &Boot::secondBoot)
@@ -263,7 +266,7 @@ void RegisterBoot(engine::ComponentRegistry& registry) {
 
 void RegisterBouclier(engine::ComponentRegistry& registry) {
     using B = Bouclier;
-    registry.Register<B>("Bouclier", [](auto& f) {
+    const engine::ComponentRegistration<B> k_Bouclier("Bouclier", registry, [](auto& f) {
         DescribeWeaponFields<B>(f);
         f.Field("Bras", &B::Bras)
             .Field("avantBras", &B::avantBras)
@@ -278,7 +281,7 @@ void RegisterBouclier(engine::ComponentRegistry& registry) {
 
 void RegisterCollisionWeapon(engine::ComponentRegistry& registry) {
     using W = CollisionWeapon;
-    registry.Register<W>("CollisionWeapon", [](auto& f) {
+    const engine::ComponentRegistration<W> k_CollisionWeapon("CollisionWeapon", registry, [](auto& f) {
         f.Field("AttackOnlyEnnemy", &W::AttackOnlyEnnemy)
             .Field("BlueObject", &W::BlueObject)
             .Field("RedObject", &W::RedObject)
@@ -301,7 +304,7 @@ void RegisterCollisionWeapon(engine::ComponentRegistry& registry) {
 
 void RegisterCustomEffectsManager(engine::ComponentRegistry& registry) {
     using M = CustomEffectsManager;
-    registry.Register<M>("CustomEffectsManager", [](auto& f) {
+    const engine::ComponentRegistration<M> k_CustomEffectsManager("CustomEffectsManager", registry, [](auto& f) {
         f.Field("collision", &M::collision)
             .Field("Bullets", &M::Bullets)
             .Field("MegaBullets", &M::MegaBullets)
@@ -336,11 +339,11 @@ void RegisterCustomEffectsManager(engine::ComponentRegistry& registry) {
 }
 
 void RegisterDestroyOnHit(engine::ComponentRegistry& registry) {
-    registry.Register<DestroyOnHit>("DestroyOnHit", [](auto&) {});
+    const engine::ComponentRegistration<DestroyOnHit> k_DestroyOnHit("DestroyOnHit", registry, [](auto&) {});
 }
 
 void RegisterDisemblr(engine::ComponentRegistry& registry) {
-    registry.Register<disemblr>("disemblr", [](auto& f) {
+    const engine::ComponentRegistration<disemblr> k_disemblr("disemblr", registry, [](auto& f) {
         f.Field("ParentStick", &disemblr::ParentStick)
             .Field("EffetLier", &disemblr::EffetLier)
             .Field("source", &disemblr::source)
@@ -349,12 +352,12 @@ void RegisterDisemblr(engine::ComponentRegistry& registry) {
 }
 
 void RegisterDuelLauncher(engine::ComponentRegistry& registry) {
-    registry.Register<DuelLauncher>("DuelLauncher", [](auto&) {});
+    const engine::ComponentRegistration<DuelLauncher> k_DuelLauncher("DuelLauncher", registry, [](auto&) {});
     engine::UIActions::Register<DuelLauncher>("OpenDuel", &DuelLauncher::OpenDuel);
 }
 
 void RegisterDuelMatch(engine::ComponentRegistry& registry) {
-    registry.Register<DuelMatch>("DuelMatch", [](auto& f) {
+    const engine::ComponentRegistration<DuelMatch> k_DuelMatch("DuelMatch", registry, [](auto& f) {
         f.Field("blueFighter", &DuelMatch::blueFighter)
             .Field("redFighter", &DuelMatch::redFighter)
             .Field("blueHealth", &DuelMatch::blueHealth)
@@ -374,11 +377,11 @@ void RegisterDuelMatch(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEffacable(engine::ComponentRegistry& registry) {
-    registry.Register<Effacable>("Effacable", [](auto&) {});
+    const engine::ComponentRegistration<Effacable> k_Effacable("Effacable", registry, [](auto&) {});
 }
 
 void RegisterElectricity(engine::ComponentRegistry& registry) {
-    registry.Register<electricity>("electricity", [](auto& f) {
+    const engine::ComponentRegistration<electricity> k_electricity("electricity", registry, [](auto& f) {
         f.Field("ParentStick", &electricity::ParentStick)
             .Field("source", &electricity::source)
             .Field("PowerAbility1", &electricity::PowerAbility1);
@@ -386,7 +389,7 @@ void RegisterElectricity(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEncre(engine::ComponentRegistry& registry) {
-    registry.Register<Encre>("Encre", [](auto& f) {
+    const engine::ComponentRegistration<Encre> k_Encre("Encre", registry, [](auto& f) {
         f.Field("TraitEncre", &Encre::TraitEncre)
             .Field("encreOrigin", &Encre::encreOrigin)
             .Field("traitFin", &Encre::traitFin)
@@ -406,7 +409,7 @@ void RegisterEncre(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEpeDoublePlayer(engine::ComponentRegistry& registry) {
-    registry.Register<EpeDoublePlayer>("EpeDoublePlayer", [](auto& f) {
+    const engine::ComponentRegistration<EpeDoublePlayer> k_EpeDoublePlayer("EpeDoublePlayer", registry, [](auto& f) {
         DescribeChargeSwordFields<EpeDoublePlayer>(f);
         f.Field("active", &EpeDoublePlayer::active)
             .Field("leftJoystick", &EpeDoublePlayer::leftJoystick)
@@ -416,7 +419,7 @@ void RegisterEpeDoublePlayer(engine::ComponentRegistry& registry) {
 }
 
 void RegisterExplosion(engine::ComponentRegistry& registry) {
-    registry.Register<explosion>("explosion", [](auto& f) {
+    const engine::ComponentRegistration<explosion> k_explosion("explosion", registry, [](auto& f) {
         f.Field("collision", &explosion::collision)
             .Field("timeToReset", &explosion::timeToReset)
             .Field("taille", &explosion::taille);
@@ -424,12 +427,13 @@ void RegisterExplosion(engine::ComponentRegistry& registry) {
 }
 
 void RegisterExplsionActiveKnockBack(engine::ComponentRegistry& registry) {
-    registry.Register<explsionActiveKnockBack>(
-        "explsionActiveKnockBack", [](auto& f) { f.Field("KnockBack", &explsionActiveKnockBack::KnockBack); });
+    const engine::ComponentRegistration<explsionActiveKnockBack> k_explsionActiveKnockBack(
+        "explsionActiveKnockBack", registry,
+        [](auto& f) { f.Field("KnockBack", &explsionActiveKnockBack::KnockBack); });
 }
 
 void RegisterFaux(engine::ComponentRegistry& registry) {
-    registry.Register<Faux>("Faux", [](auto& f) {
+    const engine::ComponentRegistration<Faux> k_Faux("Faux", registry, [](auto& f) {
         DescribeWeaponFields<Faux>(f);
         f.Field("ObjectEnvoi", &Faux::ObjectEnvoi);
     });
@@ -437,7 +441,7 @@ void RegisterFaux(engine::ComponentRegistry& registry) {
 
 void RegisterGauntlet(engine::ComponentRegistry& registry) {
     using G = Gauntlet;
-    registry.Register<G>("Gauntlet", [](auto& f) {
+    const engine::ComponentRegistration<G> k_Gauntlet("Gauntlet", registry, [](auto& f) {
         DescribeWeaponFields<G>(f);
         f.Field("PunchJet1", &G::PunchJet1)
             .Field("PunchJet2", &G::PunchJet2)
@@ -456,7 +460,7 @@ void RegisterGauntlet(engine::ComponentRegistry& registry) {
 }
 
 void RegisterGrappin(engine::ComponentRegistry& registry) {
-    registry.Register<grappin>("grappin", [](auto& f) {
+    const engine::ComponentRegistration<grappin> k_grappin("grappin", registry, [](auto& f) {
         DescribeWeaponFields<grappin>(f);
         f.Field("GrabStatic", &grappin::GrabStatic)
             .Field("GrabShoot", &grappin::GrabShoot)
@@ -469,7 +473,7 @@ void RegisterGrappin(engine::ComponentRegistry& registry) {
 
 void RegisterGuitarre(engine::ComponentRegistry& registry) {
     using W = Guitarre;
-    registry.Register<W>("Guitarre", [](auto& f) {
+    const engine::ComponentRegistration<W> k_Guitarre("Guitarre", registry, [](auto& f) {
         DescribeWeaponFields<W>(f);
         f.Field("UpSouffle", &W::UpSouffle)
             .Field("RandomAttackNote", &W::RandomAttackNote)
@@ -481,7 +485,7 @@ void RegisterGuitarre(engine::ComponentRegistry& registry) {
 }
 
 void RegisterGun(engine::ComponentRegistry& registry) {
-    registry.Register<Gun>("Gun", [](auto& f) {
+    const engine::ComponentRegistration<Gun> k_Gun("Gun", registry, [](auto& f) {
         DescribeAutoFireFields<Gun>(f);
         f.Field("SuperBullet1", &Gun::SuperBullet1)
             .Field("SuperBullet2", &Gun::SuperBullet2)
@@ -491,7 +495,7 @@ void RegisterGun(engine::ComponentRegistry& registry) {
 }
 
 void RegisterHache(engine::ComponentRegistry& registry) {
-    registry.Register<Hache>("Hache", [](auto& f) {
+    const engine::ComponentRegistration<Hache> k_Hache("Hache", registry, [](auto& f) {
         DescribeWeaponFields<Hache>(f);
         f.Field("Montagne", &Hache::Montagne)
             .Field("Corps", &Hache::Corps)
@@ -501,11 +505,12 @@ void RegisterHache(engine::ComponentRegistry& registry) {
 }
 
 void RegisterHammer(engine::ComponentRegistry& registry) {
-    registry.Register<Hammer>("Hammer", [](auto& f) { DescribeChargeSwordFields<Hammer>(f); });
+    const engine::ComponentRegistration<Hammer> k_Hammer("Hammer", registry,
+                                                         [](auto& f) { DescribeChargeSwordFields<Hammer>(f); });
 }
 
 void RegisterIceCream(engine::ComponentRegistry& registry) {
-    registry.Register<IceCream>("IceCream", [](auto& f) {
+    const engine::ComponentRegistration<IceCream> k_IceCream("IceCream", registry, [](auto& f) {
         DescribeWeaponFields<IceCream>(f);
         f.Field("Montagne", &IceCream::Montagne);
     });
@@ -513,7 +518,7 @@ void RegisterIceCream(engine::ComponentRegistry& registry) {
 
 void RegisterInfinityGauntlet(engine::ComponentRegistry& registry) {
     using W = InfinityGauntlet;
-    registry.Register<W>("InfinityGauntlet", [](auto& f) {
+    const engine::ComponentRegistration<W> k_InfinityGauntlet("InfinityGauntlet", registry, [](auto& f) {
         DescribeWeaponFields<W>(f);
         f.Field("ImageCrystale", &W::ImageCrystale)
             .Field("ImageReflet", &W::ImageReflet)
@@ -528,7 +533,7 @@ void RegisterInfinityGauntlet(engine::ComponentRegistry& registry) {
 
 void RegisterIronHand(engine::ComponentRegistry& registry) {
     using W = IronHand;
-    registry.Register<W>("IronHand", [](auto& f) {
+    const engine::ComponentRegistration<W> k_IronHand("IronHand", registry, [](auto& f) {
         DescribeWeaponFields<W>(f);
         f.Field("Corps", &W::Corps)
             .Field("Indic", &W::Indic)
@@ -543,14 +548,14 @@ void RegisterIronHand(engine::ComponentRegistry& registry) {
 }
 
 void RegisterKatana(engine::ComponentRegistry& registry) {
-    registry.Register<katana>("katana", [](auto& f) {
+    const engine::ComponentRegistration<katana> k_katana("katana", registry, [](auto& f) {
         DescribeWeaponFields<katana>(f);
         f.Field("fire", &katana::fire);
     });
 }
 
 void RegisterKnife(engine::ComponentRegistry& registry) {
-    registry.Register<Knife>("Knife", [](auto& f) {
+    const engine::ComponentRegistration<Knife> k_Knife("Knife", registry, [](auto& f) {
         DescribeWeaponFields<Knife>(f);
         f.Field("ImageIsReady", &Knife::ImageIsReady)
             .Field("SliceKnife", &Knife::SliceKnife)
@@ -559,7 +564,7 @@ void RegisterKnife(engine::ComponentRegistry& registry) {
 }
 
 void RegisterLance(engine::ComponentRegistry& registry) {
-    registry.Register<Lance>("Lance", [](auto& f) {
+    const engine::ComponentRegistration<Lance> k_Lance("Lance", registry, [](auto& f) {
         DescribeWeaponFields<Lance>(f);
         f.Field("speed", &Lance::speed)
             .Field("ImageIsReady", &Lance::ImageIsReady)
@@ -570,7 +575,7 @@ void RegisterLance(engine::ComponentRegistry& registry) {
 }
 
 void RegisterLancier(engine::ComponentRegistry& registry) {
-    registry.Register<Lancier>("Lancier", [](auto& f) {
+    const engine::ComponentRegistration<Lancier> k_Lancier("Lancier", registry, [](auto& f) {
         DescribeWeaponFields<Lancier>(f);
         f.Field("Montagne", &Lancier::Montagne)
             .Field("Bras", &Lancier::Bras)
@@ -582,7 +587,7 @@ void RegisterLancier(engine::ComponentRegistry& registry) {
 
 void RegisterLightsab(engine::ComponentRegistry& registry) {
     using L = lightsab;
-    registry.Register<L>("lightsab", [](auto& f) {
+    const engine::ComponentRegistration<L> k_lightsab("lightsab", registry, [](auto& f) {
         DescribeWeaponFields<L>(f);
         f.Field("mainHing", &L::mainHing)
             .Field("saberStat", &L::saberStat)
@@ -601,7 +606,7 @@ void RegisterLightsab(engine::ComponentRegistry& registry) {
 }
 
 void RegisterMontagne(engine::ComponentRegistry& registry) {
-    registry.Register<Montagne>("Montagne", [](auto& f) {
+    const engine::ComponentRegistration<Montagne> k_Montagne("Montagne", registry, [](auto& f) {
         f.Field("taille", &Montagne::taille)
             .Field("Maxtaille", &Montagne::Maxtaille)
             .Field("HasSound", &Montagne::HasSound)
@@ -613,13 +618,13 @@ void RegisterMontagne(engine::ComponentRegistry& registry) {
 }
 
 void RegisterMontagneApp(engine::ComponentRegistry& registry) {
-    registry.Register<MontagneApp>("MontagneApp", [](auto& f) {
+    const engine::ComponentRegistration<MontagneApp> k_MontagneApp("MontagneApp", registry, [](auto& f) {
         f.Field("Montagne", &MontagneApp::Montagne).Field("MontagneCollision", &MontagneApp::MontagneCollision);
     });
 }
 
 void RegisterPinceau(engine::ComponentRegistry& registry) {
-    registry.Register<Pinceau>("Pinceau", [](auto& f) {
+    const engine::ComponentRegistration<Pinceau> k_Pinceau("Pinceau", registry, [](auto& f) {
         DescribeWeaponFields<Pinceau>(f);
         f.Field("Encre", &Pinceau::Encre).Field("ImageIsReady", &Pinceau::ImageIsReady).Field("speed", &Pinceau::speed);
     });
@@ -627,7 +632,7 @@ void RegisterPinceau(engine::ComponentRegistry& registry) {
 
 void RegisterPioche(engine::ComponentRegistry& registry) {
     using W = Pioche;
-    registry.Register<W>("Pioche", [](auto& f) {
+    const engine::ComponentRegistration<W> k_Pioche("Pioche", registry, [](auto& f) {
         DescribeWeaponFields<W>(f);
         f.Field("Logo", &W::Logo)
             .Field("TntLogo", &W::TntLogo)
@@ -640,7 +645,7 @@ void RegisterPioche(engine::ComponentRegistry& registry) {
 }
 
 void RegisterPortal(engine::ComponentRegistry& registry) {
-    registry.Register<Portal>("Portal", [](auto& f) {
+    const engine::ComponentRegistration<Portal> k_Portal("Portal", registry, [](auto& f) {
         f.Field("AutrePortal", &Portal::AutrePortal)
             .Field("ParentStick", &Portal::ParentStick)
             .Field("DistanceToTeleport", &Portal::DistanceToTeleport)
@@ -653,7 +658,7 @@ void RegisterPortal(engine::ComponentRegistry& registry) {
 }
 
 void RegisterPortalGun(engine::ComponentRegistry& registry) {
-    registry.Register<PortalGun>("PortalGun", [](auto& f) {
+    const engine::ComponentRegistration<PortalGun> k_PortalGun("PortalGun", registry, [](auto& f) {
         DescribeWeaponFields<PortalGun>(f);
         f.Field("SuperBullet1", &PortalGun::SuperBullet1)
             .Field("SuperBullet2", &PortalGun::SuperBullet2)
@@ -666,20 +671,20 @@ void RegisterPortalGun(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRebondLaser(engine::ComponentRegistry& registry) {
-    registry.Register<rebondLaser>("rebondLaser", [](auto& f) {
+    const engine::ComponentRegistration<rebondLaser> k_rebondLaser("rebondLaser", registry, [](auto& f) {
         f.Field("ColisionSound", &rebondLaser::ColisionSound).Field("source", &rebondLaser::source);
     });
 }
 
 void RegisterSCi(engine::ComponentRegistry& registry) {
-    registry.Register<SCi>("SCi", [](auto& f) {
+    const engine::ComponentRegistration<SCi> k_SCi("SCi", registry, [](auto& f) {
         DescribeWeaponFields<SCi>(f);
         f.Field("Bras", &SCi::Bras);
     });
 }
 
 void RegisterShuriken(engine::ComponentRegistry& registry) {
-    registry.Register<Shuriken>("Shuriken", [](auto& f) {
+    const engine::ComponentRegistration<Shuriken> k_Shuriken("Shuriken", registry, [](auto& f) {
         DescribeWeaponFields<Shuriken>(f);
         f.Field("Montagne", &Shuriken::Montagne)
             .Field("PlayerParent", &Shuriken::PlayerParent)
@@ -691,7 +696,7 @@ void RegisterShuriken(engine::ComponentRegistry& registry) {
 
 void RegisterSkinad(engine::ComponentRegistry& registry) {
     using S = skinad;
-    registry.Register<S>("skinad", [](auto& f) {
+    const engine::ComponentRegistration<S> k_skinad("skinad", registry, [](auto& f) {
         f.Field("Player1", &S::Player1)
             .Field("layer", &S::layer)
             .Field("equil", &S::equil)
@@ -722,11 +727,12 @@ void RegisterSkinad(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSkinBleu(engine::ComponentRegistry& registry) {
-    registry.Register<SkinBleu>("SkinBleu", [](auto& f) { f.Field("num", &SkinBleu::num); });
+    const engine::ComponentRegistration<SkinBleu> k_SkinBleu("SkinBleu", registry,
+                                                             [](auto& f) { f.Field("num", &SkinBleu::num); });
 }
 
 void RegisterSkinRouge(engine::ComponentRegistry& registry) {
-    registry.Register<SkinRouge>("SkinRouge", [](auto& f) {
+    const engine::ComponentRegistration<SkinRouge> k_SkinRouge("SkinRouge", registry, [](auto& f) {
         f.Field("num", &SkinRouge::num)
             .Field("UnlockNum", &SkinRouge::UnlockNum)
             .Field("Accessible", &SkinRouge::Accessible);
@@ -734,11 +740,12 @@ void RegisterSkinRouge(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSniper(engine::ComponentRegistry& registry) {
-    registry.Register<Sniper>("Sniper", [](auto& f) { DescribeAutoFireFields<Sniper>(f); });
+    const engine::ComponentRegistration<Sniper> k_Sniper("Sniper", registry,
+                                                         [](auto& f) { DescribeAutoFireFields<Sniper>(f); });
 }
 
 void RegisterSolidEncre(engine::ComponentRegistry& registry) {
-    registry.Register<solidEncre>("solidEncre", [](auto& f) {
+    const engine::ComponentRegistration<solidEncre> k_solidEncre("solidEncre", registry, [](auto& f) {
         f.Field("xDim", &solidEncre::xDim)
             .Field("yDim", &solidEncre::yDim)
             .Field("DimChanger", &solidEncre::DimChanger)
@@ -748,11 +755,12 @@ void RegisterSolidEncre(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSword(engine::ComponentRegistry& registry) {
-    registry.Register<Sword>("Sword", [](auto& f) { DescribeChargeSwordFields<Sword>(f); });
+    const engine::ComponentRegistration<Sword> k_Sword("Sword", registry,
+                                                       [](auto& f) { DescribeChargeSwordFields<Sword>(f); });
 }
 
 void RegisterTeleport(engine::ComponentRegistry& registry) {
-    registry.Register<teleport>("teleport", [](auto& f) {
+    const engine::ComponentRegistration<teleport> k_teleport("teleport", registry, [](auto& f) {
         f.Field("Corps", &teleport::Corps)
             .Field("PointToChange", &teleport::PointToChange)
             .Field("DistanceToTeleport", &teleport::DistanceToTeleport)
@@ -763,11 +771,11 @@ void RegisterTeleport(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTeleportable(engine::ComponentRegistry& registry) {
-    registry.Register<teleportable>("teleportable", [](auto&) {});
+    const engine::ComponentRegistration<teleportable> k_teleportable("teleportable", registry, [](auto&) {});
 }
 
 void RegisterTeleportKnife(engine::ComponentRegistry& registry) {
-    registry.Register<teleportKnife>("teleportKnife", [](auto& f) {
+    const engine::ComponentRegistration<teleportKnife> k_teleportKnife("teleportKnife", registry, [](auto& f) {
         f.Field("Corps", &teleportKnife::Corps)
             .Field("PointToChange", &teleportKnife::PointToChange)
             .Field("DistanceToTeleport", &teleportKnife::DistanceToTeleport)
@@ -778,7 +786,7 @@ void RegisterTeleportKnife(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTimeBomb(engine::ComponentRegistry& registry) {
-    registry.Register<TimeBomb>("TimeBomb", [](auto& f) {
+    const engine::ComponentRegistration<TimeBomb> k_TimeBomb("TimeBomb", registry, [](auto& f) {
         f.Field("Explosion", &TimeBomb::Explosion)
             .Field("TimeBombe", &TimeBomb::TimeBombe)
             .Field("timeToActivate", &TimeBomb::timeToActivate)
@@ -789,11 +797,12 @@ void RegisterTimeBomb(engine::ComponentRegistry& registry) {
 }
 
 void RegisterTimeToLive(engine::ComponentRegistry& registry) {
-    registry.Register<TimeToLive>("TimeToLive", [](auto& f) { f.Field("lifeTime", &TimeToLive::lifeTime); });
+    const engine::ComponentRegistration<TimeToLive> k_TimeToLive(
+        "TimeToLive", registry, [](auto& f) { f.Field("lifeTime", &TimeToLive::lifeTime); });
 }
 
 void RegisterTrap(engine::ComponentRegistry& registry) {
-    registry.Register<Trap>("Trap", [](auto& f) {
+    const engine::ComponentRegistration<Trap> k_Trap("Trap", registry, [](auto& f) {
         f.Field("piege", &Trap::piege)
             .Field("ColorGrenade", &Trap::ColorGrenade)
             .Field("Explose", &Trap::Explose)
@@ -804,7 +813,7 @@ void RegisterTrap(engine::ComponentRegistry& registry) {
 
 void RegisterWeaponChoose(engine::ComponentRegistry& registry) {
     using C = weaponChoose;
-    registry.Register<C>("weaponChoose", [](auto& f) {
+    const engine::ComponentRegistration<C> k_weaponChoose("weaponChoose", registry, [](auto& f) {
         f.Field("Sword2", &C::Sword2)
             .Field("Yoyo2", &C::Yoyo2)
             .Field("Marteau2", &C::Marteau2)
@@ -861,7 +870,7 @@ void RegisterWeaponChoose(engine::ComponentRegistry& registry) {
 }
 
 void RegisterYoyo(engine::ComponentRegistry& registry) {
-    registry.Register<Yoyo>("Yoyo", [](auto& f) {
+    const engine::ComponentRegistration<Yoyo> k_Yoyo("Yoyo", registry, [](auto& f) {
         DescribeWeaponFields<Yoyo>(f);
         f.Field("filDuYoyo", &Yoyo::filDuYoyo)
             .Field("Bras", &Yoyo::Bras)

@@ -20,7 +20,21 @@ class GameObject;
 
 // How content files describe a value. Every field a component exposes to the
 // content files has one of these types.
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Asset, Struct, List };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Enum,
+    ObjectRef,
+    ComponentRef,
+    Asset,
+    Struct,
+    List
+};
 
 struct FieldInfo;
 
@@ -99,12 +113,18 @@ public:
 
     // Registers component type T under the name the content files use, with a function that
     // lists its fields, such as [](auto& f) { f.Field("speed", &T::speed); }.
-    template <class T, class Describe> void Register(std::string name, Describe describe);
-    template <class T> void Register(std::string name) { Register<T>(std::move(name), [](auto&) {}); }
-    template <class E> void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
+    template <class T, class Describe>
+    void Register(std::string name, Describe describe);
+    template <class T>
+    void Register(std::string name) {
+        Register<T>(std::move(name), [](auto&) {});
+    }
+    template <class E>
+    void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
         AddEnum(typeid(E), std::move(name), std::move(values));
     }
-    template <class S, class Describe> void RegisterStruct(std::string name, Describe describe);
+    template <class S, class Describe>
+    void RegisterStruct(std::string name, Describe describe);
     const ComponentTypeInfo* Find(std::string_view name) const;
     const ComponentTypeInfo* Find(std::type_index type) const;
     const std::map<std::string, ComponentTypeInfo, std::less<>>& All() const { return types_; }
@@ -125,32 +145,53 @@ private:
 
 // ------------------------------------------------------------ TypeOf<T>()
 
-template <class T> struct IsHandle : std::false_type {};
-template <class T> struct IsHandle<Handle<T>> : std::true_type { using Target = T; };
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Element = T; };
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
 
-template <class T> const TypeInfo* TypeOf();
+template <class T>
+const TypeInfo* TypeOf();
 
 namespace detail {
-template <class T> TypeInfo MakeTypeInfo() {
+template <class T>
+TypeInfo MakeTypeInfo() {
     TypeInfo info;
     if constexpr (std::is_same_v<T, bool>) {
-        info.kind = FieldKind::Bool; info.name = "bool";
+        info.kind = FieldKind::Bool;
+        info.name = "bool";
     } else if constexpr (std::is_same_v<T, int>) {
-        info.kind = FieldKind::Int; info.name = "int";
+        info.kind = FieldKind::Int;
+        info.name = "int";
     } else if constexpr (std::is_same_v<T, float>) {
-        info.kind = FieldKind::Float; info.name = "float";
+        info.kind = FieldKind::Float;
+        info.name = "float";
     } else if constexpr (std::is_same_v<T, std::string>) {
-        info.kind = FieldKind::String; info.name = "text";
+        info.kind = FieldKind::String;
+        info.name = "text";
     } else if constexpr (std::is_same_v<T, Vec2>) {
-        info.kind = FieldKind::Vec2; info.name = "Vec2";
+        info.kind = FieldKind::Vec2;
+        info.name = "Vec2";
     } else if constexpr (std::is_same_v<T, Vec3>) {
-        info.kind = FieldKind::Vec3; info.name = "Vec3";
+        info.kind = FieldKind::Vec3;
+        info.name = "Vec3";
     } else if constexpr (std::is_same_v<T, Color>) {
-        info.kind = FieldKind::Color; info.name = "Color";
+        info.kind = FieldKind::Color;
+        info.name = "Color";
     } else if constexpr (std::is_enum_v<T>) {
         info.kind = FieldKind::Enum;
         info.valueType = typeid(T);
@@ -161,17 +202,22 @@ template <class T> TypeInfo MakeTypeInfo() {
         using Target = typename IsHandle<T>::Target;
         info.copyRef = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
         if constexpr (std::is_same_v<Target, GameObject>) {
-            info.kind = FieldKind::ObjectRef; info.name = "reference to an object";
+            info.kind = FieldKind::ObjectRef;
+            info.name = "reference to an object";
             info.assignRef = [](void* h, GameObject* target) {
                 *static_cast<T*>(h) = target;
                 return true;
             };
             info.refTarget = [](const void* h) { return static_cast<const T*>(h)->Get(); };
         } else {
-            info.kind = FieldKind::ComponentRef; info.name = "reference to a component";
+            info.kind = FieldKind::ComponentRef;
+            info.name = "reference to a component";
             info.refType = typeid(Target);
             info.assignRef = [](void* h, GameObject* target) {
-                if (!target) { *static_cast<T*>(h) = nullptr; return true; }
+                if (!target) {
+                    *static_cast<T*>(h) = nullptr;
+                    return true;
+                }
                 Target* component = target->template GetComponent<Target>();
                 *static_cast<T*>(h) = component;
                 return component != nullptr;
@@ -210,13 +256,15 @@ template <class T> TypeInfo MakeTypeInfo() {
 }
 }  // namespace detail
 
-template <class T> const TypeInfo* TypeOf() {
+template <class T>
+const TypeInfo* TypeOf() {
     static const TypeInfo info = detail::MakeTypeInfo<T>();
     return &info;
 }
 
 // Field list builder shared by components and structs.
-template <class Owner> class FieldList {
+template <class Owner>
+class FieldList {
 public:
     // Fields declared in a base class register on the derived type too.
     template <class V, class Base, class = std::enable_if_t<std::is_base_of_v<Base, Owner>>>
@@ -234,7 +282,8 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-template <class T, class Describe> void ComponentRegistry::Register(std::string name, Describe describe) {
+template <class T, class Describe>
+void ComponentRegistry::Register(std::string name, Describe describe) {
     FieldList<T> list;
     describe(list);
     ComponentTypeInfo info;
@@ -246,28 +295,40 @@ template <class T, class Describe> void ComponentRegistry::Register(std::string 
     Add(std::move(info));
 }
 
-template <class S, class Describe> void ComponentRegistry::RegisterStruct(std::string name, Describe describe) {
+template <class S, class Describe>
+void ComponentRegistry::RegisterStruct(std::string name, Describe describe) {
     FieldList<S> list;
     describe(list);
     AddStruct(typeid(S), std::move(name), std::move(list.Fields()));
 }
 
-// The engine's own component types and the test programs' stand-ins register from a
-// namespace-scope object: ComponentRegistration<T> kT("name", describe) fills the one registry
-// when the program starts.
-template <class T> class ComponentRegistration {
+// One component type's entry in the registry, written where the type is registered:
+// ComponentRegistration<T> kT("name", describe). The engine's own types and the test programs'
+// stand-ins use namespace-scope entries, which fill the one registry when the program starts; each
+// game folder writes its entries inside its registration function, into the registry it is given:
+// ComponentRegistration<T> kT("name", registry, describe).
+template <class T>
+class ComponentRegistration {
 public:
-    template <class Describe> ComponentRegistration(std::string name, Describe describe) {
-        ComponentRegistry::Get().Register<T>(std::move(name), std::move(describe));
-    }
+    template <class Describe>
+    ComponentRegistration(std::string name, Describe describe)
+        : ComponentRegistration(std::move(name), ComponentRegistry::Get(), std::move(describe)) {}
     explicit ComponentRegistration(std::string name) : ComponentRegistration(std::move(name), [](auto&) {}) {}
+    template <class Describe>
+    ComponentRegistration(std::string name, ComponentRegistry& registry, Describe describe) {
+        registry.Register<T>(std::move(name), std::move(describe));
+    }
+    ComponentRegistration(std::string name, ComponentRegistry& registry)
+        : ComponentRegistration(std::move(name), registry, [](auto&) {}) {}
 };
 
-template <class E> void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
+template <class E>
+void RegisterEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
     ComponentRegistry::Get().RegisterEnum<E>(std::move(name), std::move(values));
 }
 
-template <class S, class Describe> void RegisterStruct(std::string name, Describe describe) {
+template <class S, class Describe>
+void RegisterStruct(std::string name, Describe describe) {
     ComponentRegistry::Get().RegisterStruct<S>(std::move(name), std::move(describe));
 }
 
