@@ -3,6 +3,9 @@
 // menus, adverts and payouts, then the process ends. Reports, as "x_realtime", the game seconds of
 // the matches played per wall second of the whole process (goals: TwoPlayerMode at least 300,
 // FourPlayerMode at least 150) and, as "peak_MB", the process's largest resident set (goal: under 150).
+// A run of one match beside it gives what the further matches cost without the start-up:
+// "ms_per_cycle" (a match with its result screen, payout and reload) and "ms_per_game_s" (per game
+// second of those matches), which do not change when matches get longer or shorter.
 // The player starts at level 9, so every mode's button works.
 #include <benchmark/benchmark.h>
 
@@ -53,8 +56,14 @@ void HeadlessAutoplay(benchmark::State& state, const std::string& mode) {
     double wall = 0.0;
     long peak = 0;
     int matches = 0;
-    const std::vector<std::string> arguments{"--headless", "--autoplay", mode, "--matches", std::to_string(kMatches),
-                                             "--seed", "11", "--data-dir", data.string()};
+    const auto argumentsFor = [&](int matches) {
+        return std::vector<std::string>{"--headless", "--autoplay", mode, "--matches", std::to_string(matches),
+                                        "--seed", "11", "--data-dir", data.string()};
+    };
+    const std::vector<std::string> arguments = argumentsFor(kMatches);
+    const std::vector<std::string> oneMatch = argumentsFor(1);
+    double oneMatchWall = 0.0;
+    double oneMatchSeconds = 0.0;
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     PrepareDataFolder(data);
@@ -72,6 +81,13 @@ void HeadlessAutoplay(benchmark::State& state, const std::string& mode) {
         wall += run.wallSeconds;
         peak = std::max(peak, run.peakKilobytes);
         state.SetIterationTime(run.wallSeconds);
+        PrepareDataFolder(data);
+        const bench_support::ProcessRun single = bench_support::RunGame(oneMatch);
+        int ignored = 0;
+        if (single.ok) {
+            oneMatchWall += single.wallSeconds;
+            oneMatchSeconds += GameSecondsIn(single.output, ignored);
+        }
     }
     std::filesystem::remove_all(data);
     if (wall <= 0.0) return;
@@ -79,6 +95,15 @@ void HeadlessAutoplay(benchmark::State& state, const std::string& mode) {
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["matches"] = static_cast<double>(matches) / static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    // The same seed and save: the single match is the first of the longer run, so the difference
+    // is the further matches alone.
+    const double iterations = static_cast<double>(state.iterations());
+    const double extraWall = (wall - oneMatchWall) / iterations;
+    const double extraSeconds = (gameSeconds - oneMatchSeconds) / iterations;
+    if (extraWall > 0.0 && extraSeconds > 0.0 && kMatches > 1) {
+        state.counters["ms_per_cycle"] = 1000.0 * extraWall / (kMatches - 1);
+        state.counters["ms_per_game_s"] = 1000.0 * extraWall / extraSeconds;
+    }
 }
 
 BENCHMARK_CAPTURE(HeadlessAutoplay, TwoPlayerMode, std::string("TwoPlayerMode"))

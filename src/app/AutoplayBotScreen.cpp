@@ -1,5 +1,6 @@
 #include "app/AutoplayBotScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -64,13 +65,29 @@ void AutoplayBotScreen::ResolveSights() {
     for (int i = 0; i < static_cast<int>(Sight::Count); ++i) sights_[i] = Resolve(kSightPaths[i]);
 }
 
+namespace {
+
+// The shown objects only: a switched-off object hides everything below it, and most of the
+// scene (every fighter's stowed arsenal, the closed panels) is switched off.
+void CollectShown(engine::GameObject& object, std::vector<engine::GameObject*>& shown) {
+    if (!object.activeInHierarchy()) return;
+    if (Shown(object)) shown.push_back(&object);
+    for (engine::Transform* child : object.transform().children()) CollectShown(child->gameObject(), shown);
+}
+
+}  // namespace
+
 void AutoplayBotScreen::Scan() {
-    // One walk over the scene for all three kinds: the scan runs every few frames over thousands of objects.
+    // One walk over the scene for all three kinds: the scan runs every few frames.
     buttons_.clear();
     fighters_.clear();
     sticks_.clear();
-    for (engine::GameObject* object : engine::Runtime::Get().Objects()) {
-        if (!Shown(*object)) continue;
+    shown_.clear();
+    for (engine::GameObject* root : engine::Runtime::Get().Roots()) CollectShown(*root, shown_);
+    // In the order the objects were made, as a walk over the whole scene would meet them.
+    std::sort(shown_.begin(), shown_.end(),
+              [](const engine::GameObject* a, const engine::GameObject* b) { return a->creationOrder() < b->creationOrder(); });
+    for (engine::GameObject* object : shown_) {
         for (auto& component : object->Components()) {
             if (component->IsDestroying()) continue;
             (void)(Keep(*component, buttons_) || Keep(*component, fighters_) || Keep(*component, sticks_));

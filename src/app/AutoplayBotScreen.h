@@ -48,6 +48,7 @@ private:
     std::vector<engine::Handle<engine::Button>> buttons_;
     std::vector<engine::Handle<Player>> fighters_;
     std::vector<engine::Handle<RightJoystickTouchContoller>> sticks_;
+    std::vector<engine::GameObject*> shown_;  // the scan's list, kept to spare its allocation
 };
 
 }  // namespace Tumblekin

@@ -93,8 +93,17 @@ std::shared_ptr<Template> Assets::ReferTemplate(std::string_view name, std::stri
 bool Assets::Prepare(Template& source) {
     if (source.stage() != Template::Stage::Pending) return source.stage() == Template::Stage::Ready;
     source.BeginPreparing();
+    const std::filesystem::path file = PathOf(source.name());
+    // Fighters, weapons and maps are prepared at the first match of every run: a kept entry
+    // spares parsing and expanding them again while no content file changed.
+    if (auto kept = AssetCache::Kept(source.name(), DisplayPath(file))) {
+        source.SetData(std::move(kept));
+        return true;
+    }
     try {
-        source.SetData(ContentCompiler::CompileFile(PathOf(source.name()), ContentCompiler::Kind::Template));
+        std::shared_ptr<const PreparedFile> prepared = ContentCompiler::CompileFile(file, ContentCompiler::Kind::Template);
+        AssetCache::Keep(source.name(), *prepared);
+        source.SetData(std::move(prepared));
         return true;
     } catch (const ContentError& failure) {
         source.Fail(failure.what());

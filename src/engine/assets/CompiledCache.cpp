@@ -315,11 +315,38 @@ PreparedObject ReadObject(Reader& in, size_t index) {
     return object;
 }
 
-bool IsCacheableName(const std::string& name) {
-    if (name.empty() || name.size() > 100) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
+bool IsCacheableSegment(std::string_view segment) {
+    if (segment.empty() || segment.size() > 100) return false;
+    return std::all_of(segment.begin(), segment.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
+}
+
+// A scene ("Main") or a template by its asset name ("templates/fighters/Jim"): plain names
+// joined by slashes, so an entry always lies inside the cache folder.
+bool IsCacheableName(const std::string& name) {
+    if (name.size() > 300) return false;
+    std::string_view rest = name;
+    for (size_t slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {
+        if (!IsCacheableSegment(rest.substr(0, slash))) return false;
+        rest.remove_prefix(slash + 1);
+    }
+    return IsCacheableSegment(rest);
+}
+
+// The folders between the cache folder and an entry, made private to the player as the folder is.
+bool MakePrivateFolders(const std::filesystem::path& folder, const std::filesystem::path& entryFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(entryFolder, error);
+    if (error) return false;
+    ::chmod(folder.c_str(), 0700);
+    std::filesystem::path at = folder;
+    for (const auto& part : entryFolder.lexically_relative(folder)) {
+        if (part == ".") continue;
+        at /= part;
+        ::chmod(at.c_str(), 0700);
+    }
+    return true;
 }
 
 }  // namespace
@@ -445,10 +472,8 @@ void CompiledCache::Save(const std::filesystem::path& folder, const std::string&
                          uint64_t key) {
     const std::filesystem::path entry = EntryOf(folder, sceneName);
     if (entry.empty() || key == 0) return;
+    if (!MakePrivateFolders(folder, entry.parent_path())) return;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return;
-    ::chmod(folder.c_str(), 0700);
     const std::string bytes = Encode(file, key);
     const std::filesystem::path partial = entry.string() + ".part-" + std::to_string(::getpid());
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);

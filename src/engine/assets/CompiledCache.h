@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Prepared scenes kept on disk between runs, so a start does not parse and expand the
+// Prepared scenes and templates kept on disk between runs, so a start does not parse and expand the
 // main scene's thousands of objects again when no content file changed. An entry is
 // only used when it was written for exactly this content and this game build (the key),
 // and it is checked like outside input: a stale, truncated or altered entry is reported
@@ -29,13 +29,14 @@ public:
     static std::shared_ptr<PreparedFile> Decode(std::string_view bytes, uint64_t key, std::string& error);
     static uint64_t Checksum(std::string_view bytes);
 
-    // An entry in `folder` for the scene; a missing entry is not worth a log line, a bad one is.
+    // An entry in `folder` for the scene or template (by its asset name); a missing entry is not
+    // worth a log line, a bad one is.
     static std::shared_ptr<PreparedFile> Load(const std::filesystem::path& folder, const std::string& sceneName,
                                               uint64_t key);
     // Written beside and then renamed over the old entry, so a reader never sees half a file.
     static void Save(const std::filesystem::path& folder, const std::string& sceneName, const PreparedFile& file,
                      uint64_t key);
-    // The entry's file, or empty for a scene name the cache does not keep.
+    // The entry's file, or empty for a name the cache does not keep.
     static std::filesystem::path EntryOf(const std::filesystem::path& folder, const std::string& sceneName);
 };
 

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "AssetCache.h"
-#include "CompiledCache.h"
 #include "ContentCompiler.h"
 #include "ContentError.h"
 #include "ObjectBuilder.h"
@@ -14,26 +13,6 @@
 namespace engine {
 
 namespace {
-
-std::filesystem::path& CacheFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-// Taken once until the content is forgotten (Assets::ClearCache): every scene of a run shares it.
-uint64_t CacheKey() {
-    if (CacheFolder().empty()) return 0;
-    uint64_t& key = AssetCache::ContentKey();
-    if (key == 0) key = CompiledCache::KeyOf(Assets::Root());
-    return key;
-}
-
-// A kept entry is used only when it names the file as this run would (messages stay the same).
-std::shared_ptr<const PreparedFile> CachedScene(const std::string& sceneName, const std::string& display, uint64_t key) {
-    std::shared_ptr<PreparedFile> cached = CompiledCache::Load(CacheFolder(), sceneName, key);
-    if (cached && cached->displayName != display) return nullptr;
-    return cached;
-}
 
 std::shared_ptr<const PreparedFile> PreparedScene(const std::string& sceneName) {
     auto& scenes = AssetCache::Scenes();
@@ -49,15 +28,14 @@ std::shared_ptr<const PreparedFile> PreparedScene(const std::string& sceneName) 
         Log::Error("no scene \"" + sceneName + "\" (" + Assets::DisplayPath(file) + " does not exist)");
         return nullptr;
     }
-    const uint64_t key = CacheKey();
-    if (auto cached = CachedScene(sceneName, Assets::DisplayPath(file), key)) {
-        scenes.emplace(sceneName, cached);
-        return cached;
+    if (auto kept = AssetCache::Kept(sceneName, Assets::DisplayPath(file))) {
+        scenes.emplace(sceneName, kept);
+        return kept;
     }
     try {
         std::shared_ptr<const PreparedFile> prepared = ContentCompiler::CompileFile(file, ContentCompiler::Kind::Scene);
         scenes.emplace(sceneName, prepared);
-        CompiledCache::Save(CacheFolder(), sceneName, *prepared, key);
+        AssetCache::Keep(sceneName, *prepared);
         return prepared;
     } catch (const ContentError& error) {
         Log::Error(error.what());
@@ -74,7 +52,7 @@ void SceneFiles::Install(const std::filesystem::path& assetsDir) {
 }
 
 void SceneFiles::UseCache(const std::filesystem::path& folder) {
-    CacheFolder() = folder;
+    AssetCache::KeptFolder() = folder;
 }
 
 bool SceneFiles::Load(const std::string& sceneName) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -42,6 +41,7 @@ Runtime* current = nullptr;
 Runtime::Runtime() = default;
 
 Runtime::~Runtime() {
+    ++structureVersion_;
     timers_.clear();
     routines_.clear();
     objectList_.clear();
@@ -55,6 +55,7 @@ Runtime& Runtime::Get() {
 
 void Runtime::Reset() {
     Runtime& r = Get();
+    ++structureVersion_;
     r.timers_.clear();
     r.routines_.clear();
     r.destroys_.clear();
@@ -87,6 +88,7 @@ GameObject* Runtime::NewObject(std::string name, Transform* parent, bool constru
     }
     raw->activeInHierarchy_ = !raw->constructing_ && (!parent || parent->gameObject().activeInHierarchy_);
     raw->sequence_ = ++objectSequence_;
+    ++structureVersion_;
     objects_.push_back(std::move(object));
     objectList_.push_back(raw);
     if (!parent) roots_.push_back(raw);
@@ -124,7 +126,10 @@ void Runtime::FinishConstruction(GameObject& root) {
         if (object->activeInHierarchy_) object->RunActivationHooks();
 }
 
-void Runtime::RegisterComponent(Component* component) { component->sequence_ = ++componentSequence_; }
+void Runtime::RegisterComponent(Component* component) {
+    component->sequence_ = ++componentSequence_;
+    ++structureVersion_;
+}
 
 void Runtime::ComponentActivityChanged(Component* component) {
     if (!component->started_ && component->enabled_) pendingStart_.push_back(component);
@@ -207,7 +212,10 @@ void Runtime::Destroy(GameObject* object, float delaySeconds) {
     PendingDestroy pending;
     pending.object = object;
     pending.due = delaySeconds > 0.0f ? clock_.time + delaySeconds : 0.0;
-    if (pending.due == 0.0) object->MarkDestroying();
+    if (pending.due == 0.0) {
+        object->MarkDestroying();
+        ++structureVersion_;
+    }
     destroys_.push_back(std::move(pending));
 }
 
@@ -220,7 +228,10 @@ void Runtime::Destroy(Component* component, float delaySeconds) {
     PendingDestroy pending;
     pending.component = component;
     pending.due = delaySeconds > 0.0f ? clock_.time + delaySeconds : 0.0;
-    if (pending.due == 0.0) component->MarkDestroying();
+    if (pending.due == 0.0) {
+        component->MarkDestroying();
+        ++structureVersion_;
+    }
     destroys_.push_back(std::move(pending));
 }
 
@@ -253,6 +264,7 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         }
     }
     if (subtree.empty()) return;
+    ++structureVersion_;
     for (GameObject* o : subtree) {
         o->MarkDestroying();
         StopRoutinesOfObject(o);
@@ -269,11 +281,6 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
     for (GameObject* o : subtree)
         for (auto& c : o->components_) c->OnHierarchyActiveChanged(false);
 
-    std::unordered_set<const void*> doomed;
-    // A scene unload dooms thousands of objects and their components: one allocation, no rehashing.
-    size_t doomedCount = 0;
-    for (GameObject* o : subtree) doomedCount += 1 + o->components_.size();
-    doomed.reserve(doomedCount);
     for (GameObject* root : roots) {
         if (!root) continue;
         if (Transform* parent = root->transform_->parent_) {
@@ -285,16 +292,17 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         }
     }
     for (GameObject* o : subtree) {
-        doomed.insert(o);
+        // A scene unload dooms thousands of objects: a mark on each is cheaper to ask than a set.
+        o->doomed_ = true;
         for (auto& c : o->components_) {
             c->ClearToken();
             Unlist(c.get());
-            doomed.insert(c.get());
         }
         o->ClearToken();
     }
-    auto isDoomed = [&doomed](const void* p) { return p && doomed.count(p) > 0; };
-    std::replace_if(pendingStart_.begin(), pendingStart_.end(), isDoomed, static_cast<Component*>(nullptr));
+    auto isDoomed = [](const GameObject* o) { return o && o->doomed_; };
+    std::replace_if(pendingStart_.begin(), pendingStart_.end(),
+                    [](const Component* c) { return c && c->gameObject_->doomed_; }, static_cast<Component*>(nullptr));
     objectList_.erase(std::remove_if(objectList_.begin(), objectList_.end(), isDoomed), objectList_.end());
     roots_.erase(std::remove_if(roots_.begin(), roots_.end(), isDoomed), roots_.end());
     // Free the objects themselves, children before parents do not matter: links are gone.
@@ -305,10 +313,12 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
     objects_.erase(split, objects_.end());
     for (auto& o : freed) o->transform_->children_.clear();
     freed.clear();
+    ++structureVersion_;
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
     GameObject& object = component->gameObject();
+    ++structureVersion_;
     if (component->enableCalled_) {
         component->SetEnableCalled(false);
         component->OnDisable();
@@ -323,6 +333,7 @@ void Runtime::DestroyComponentNow(Component* component) {
     auto& list = object.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
                list.end());
+    ++structureVersion_;
 }
 
 void Runtime::ProcessDestroys(bool frameEnd) {
@@ -338,6 +349,7 @@ void Runtime::ProcessDestroys(bool frameEnd) {
     for (auto& pending : due) {
         if (GameObject* object = pending.object.Get()) {
             object->MarkDestroying();
+            ++structureVersion_;
             objects.push_back(object);
         } else if (Component* component = pending.component.Get()) {
             DestroyComponentNow(component);

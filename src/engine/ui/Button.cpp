@@ -63,7 +63,7 @@ bool Button::IsInteractable() const {
     for (const GameObject* object = &gameObject(); object; object = object->ParentObject()) {
         bool stop = false;
         for (const auto& component : object->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = component->As<CanvasGroup>();
             if (!group || !group->enabled()) continue;
             if (!group->interactable) return false;
             stop = stop || group->ignoreParentGroups;

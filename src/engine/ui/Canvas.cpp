@@ -64,7 +64,7 @@ void Canvas::AppendOverlayDraws(DrawList& list) {
     WalkCanvas(*this, [&list](const UINode& node) {
         if (node.alpha <= 0.0f) return;
         for (const auto& component : node.object->Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = component->As<Graphic>();
             if (!graphic || !graphic->enabled() || graphic->IsDestroying()) continue;
             UIDrawContext context;
             context.localToScreen = node.localToScreen;

@@ -25,7 +25,7 @@ std::map<int, PointerState>& Pointers() {
 
 template <class Interface> bool HasHandler(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (dynamic_cast<Interface*>(component.get()) && component->isActiveAndEnabled() && !component->IsDestroying())
+        if (component->template As<Interface>() && component->isActiveAndEnabled() && !component->IsDestroying())
             return true;
     return false;
 }
@@ -43,11 +43,11 @@ template <class Interface, class Call> void Execute(GameObject* object, Call cal
     if (!object) return;
     std::vector<Handle<Component>> handlers;
     for (const auto& component : object->Components())
-        if (dynamic_cast<Interface*>(component.get())) handlers.emplace_back(component.get());
+        if (component->template As<Interface>()) handlers.emplace_back(component.get());
     for (auto& handle : handlers) {
         Component* component = handle.Get();
         if (!component || !component->isActiveAndEnabled() || component->IsDestroying()) continue;
-        call(*dynamic_cast<Interface*>(component));
+        call(*component->template As<Interface>());
     }
 }
 
@@ -56,7 +56,7 @@ bool HitsGraphic(const UINode& node, Vec2 point) {
     if (node.clipped && !node.clip.Contains(point)) return false;
     bool target = false;
     for (const auto& component : node.object->Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = component->As<Graphic>();
         if (graphic && graphic->raycastTarget && graphic->enabled() && !graphic->IsDestroying()) {
             target = true;
             break;

@@ -45,7 +45,11 @@ Rect RectTransform::ParentRect() const { return ParentLayoutSpace(gameObject()).
 
 Rect RectTransform::rect() const {
     if (IsRootCanvasObject(gameObject())) return LayoutSpaceOf(gameObject()).rect;
-    const Vec2 size = SizeIn(*this, ParentRect());
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const Vec2 size = SizeIn(*this, parentRect);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -94,8 +98,10 @@ Affine2 RectTransform::LocalToScreen() const {
 }
 
 void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
-    const Rect r = rect();
-    const Affine2 toScreen = LocalToScreen();
+    // One walk up the tree gives both the rectangle and where it lies on the screen.
+    const LayoutSpace space = LayoutSpaceOf(gameObject());
+    const Rect r = space.rect;
+    const Affine2& toScreen = space.localToScreen;
     corners[0] = toScreen.Apply({r.x, r.y});
     corners[1] = toScreen.Apply({r.x, r.y + r.height});
     corners[2] = toScreen.Apply({r.x + r.width, r.y + r.height});

@@ -22,7 +22,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void ApplyGroups(const GameObject& object, UINode& node) {
     for (const auto& component : object.Components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = component->As<CanvasGroup>();
         if (!group || !group->enabled()) continue;
         if (group->ignoreParentGroups) {
             node.alpha = group->alpha;
@@ -85,7 +85,12 @@ LayoutSpace LayoutSpaceOf(const GameObject& object) {
             nested = up->GetComponent<Canvas>() != nullptr;
         if (!nested) return {canvas->canvasToScreen(), CentredRect(canvas->canvasSize())};
     }
-    if (const auto* rect = object.GetComponent<RectTransform>()) return {rect->LocalToScreen(), rect->rect()};
+    // The parent's space once for both halves: asking the rectangle for each would walk the
+    // tree above twice per level, which doubles with every level of nesting.
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const LayoutSpace parent = ParentLayoutSpace(object);
+        return {parent.localToScreen * rect->LocalToParent(parent.rect), rect->RectIn(parent.rect)};
+    }
     return ParentLayoutSpace(object);
 }
 

@@ -111,6 +111,45 @@ TEST_F(CompiledCacheTest, TheSecondStartBuildsTheSceneFromItsKeptEntry) {
     EXPECT_TRUE(hub->spawn->IsReady()) << "a template named by a kept scene is prepared when first needed";
 }
 
+// Fighters, weapons and maps are templates: the second start prepares them from their kept entries
+// too, and those lie in private folders inside the cache.
+TEST_F(CompiledCacheTest, TheSecondStartPreparesATemplateFromItsKeptEntry) {
+    std::string error;
+    ASSERT_TRUE(Assets::LoadTemplate("templates/Spark", error)) << error;
+    const std::filesystem::path entry = CompiledCache::EntryOf(cache_.Path(), "templates/Spark");
+    ASSERT_TRUE(std::filesystem::exists(entry)) << "the first start keeps the prepared template";
+    EXPECT_EQ(entry.parent_path(), cache_.Path() / "templates");
+    EXPECT_EQ((std::filesystem::status(entry.parent_path()).permissions() & std::filesystem::perms::all),
+              std::filesystem::perms::owner_all);
+
+    std::shared_ptr<PreparedFile> altered =
+        ContentCompiler::CompileFile(content_.Path() / "templates/Spark.json", ContentCompiler::Kind::Template);
+    altered->objects[0].name = "SparkFromEntry";
+    std::ofstream(entry, std::ios::binary) << CompiledCache::Encode(*altered, CompiledCache::KeyOf(content_.Path()));
+    ForgetPrepared();
+    std::shared_ptr<Template> spark = Assets::LoadTemplate("templates/Spark", error);
+    ASSERT_TRUE(spark) << error;
+    EXPECT_EQ(spark->Data().objects[0].name, "SparkFromEntry");
+}
+
+// An entry's file always lies inside the cache folder, whatever the asset name says.
+TEST_F(CompiledCacheTest, OnlyPlainNamesGetAnEntry) {
+    const struct {
+        const char* name;
+        bool kept;
+    } cases[] = {
+        {"Main", true},        {"templates/fighters/Jim", true}, {"", false},           {"templates/", false},
+        {"/etc/passwd", false}, {"templates/../../x", false},     {"templates//x", false}, {"a b", false},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path entry = CompiledCache::EntryOf(cache_.Path(), c.name);
+        EXPECT_EQ(!entry.empty(), c.kept) << c.name;
+        if (!entry.empty()) {
+            EXPECT_EQ(entry.lexically_relative(cache_.Path()).begin()->string().find(".."), std::string::npos);
+        }
+    }
+}
+
 TEST_F(CompiledCacheTest, ChangedContentMakesTheEntryStaleAndTheSceneComesFromItsFile) {
     ASSERT_TRUE(SceneFiles::Load("Arena"));
     std::string arena = kArena;

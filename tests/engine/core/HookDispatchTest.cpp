@@ -153,6 +153,40 @@ TEST_F(HookDispatch, LookupsByTypeSeeBaseClassesAndInterfaces) {
     EXPECT_EQ(rt.FindObjectsOfType<Hittable>().size(), 1u);
 }
 
+// A search that counts switched-off objects remembers its answer between changes of the scene:
+// every change that adds, marks or removes a component or an object must show in the next answer.
+TEST_F(HookDispatch, ASearchOverSwitchedOffObjectsFollowsEveryChangeOfTheScene) {
+    GameObject* pool = rt.CreateGameObject("pool");
+    pool->SetActive(false);
+    Limb* first = pool->AddComponent<Limb>();
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first}));
+    EXPECT_TRUE(rt.FindObjectsOfType<Limb>(false).empty()) << "switched off";
+
+    GameObject* later = rt.CreateGameObject("later");
+    Foot* foot = later->AddComponent<Foot>();
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first, foot})) << "a component added";
+    Limb* second = pool->AddComponent<Limb>();
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first, second, foot})) << "object order first";
+
+    rt.Destroy(second);
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first, foot})) << "marked for removal";
+    rt.Frame(0.0);
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first, foot})) << "removed";
+    rt.Destroy(later, 1.0f);
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{first, foot})) << "not due yet";
+    rt.Destroy(pool);
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{foot})) << "its object marked for removal";
+    rt.Frame(0.0);
+    rt.DestroyImmediate(later);
+    EXPECT_TRUE(rt.FindObjectsOfType<Limb>(true).empty());
+
+    GameObject* fresh = rt.CreateGameObject("fresh");
+    Limb* third = fresh->AddComponent<Limb>();
+    EXPECT_EQ(rt.FindObjectsOfType<Limb>(true), (std::vector<Limb*>{third}));
+    Runtime::Reset();
+    EXPECT_TRUE(rt.FindObjectsOfType<Limb>(true).empty()) << "a reset empties the world";
+}
+
 TEST_F(HookDispatch, PathLookupsStartFromTheRootsAsTheyAreNow) {
     GameObject* manager = rt.CreateGameObject("GameManager");
     GameObject* canvas = rt.CreateGameObject("Canvas");

@@ -30,6 +30,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Larger for objects made later: Runtime::Objects() lists them in this order.
+    long creationOrder() const { return sequence_; }
     void SetActive(bool active);
 
     bool CompareTag(std::string_view other) const { return tag == other; }
@@ -93,6 +95,7 @@ private:
     long sequence_ = 0;  // creation order, for the runtime's list of roots
     int transformListeners_ = 0;  // components other than the transform that hear it move
     bool constructing_ = false;  // being built by the loader; hooks wait
+    bool doomed_ = false;        // in a tree the runtime is freeing now
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Changes whenever an object or a component is made, marked for removal or removed; never
+    // repeats in a process, so what a search remembers cannot outlive what it found.
+    static long structureVersion() { return structureVersion_; }
     // Every live object in creation order (roots and children).
     const std::vector<GameObject*>& Objects() const { return objectList_; }
     // The objects without a parent, in creation order.
@@ -142,6 +145,7 @@ private:
     static constexpr int kHookCount = 3;
 
     GameObject* NewObject(std::string name, Transform* parent, bool constructing);
+    template <class T> std::vector<T*> SearchObjectsOfType(bool includeInactive) const;
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();
@@ -180,6 +184,7 @@ private:
     int nextTimerId_ = 1;
     long timerSequence_ = 0;
     Clock clock_;
+    static inline long structureVersion_ = 0;
 };
 
 template <class T> T* Runtime::FindObjectOfType(bool includeInactive) const {
@@ -193,6 +198,21 @@ template <class T> T* Runtime::FindObjectOfType(bool includeInactive) const {
 }
 
 template <class T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    if (includeInactive) {
+        // Switched-off objects count as well, so the answer stays the same until objects or
+        // components are made or removed: pooled effects are looked up many times in between.
+        static long answeredAt = -1;
+        static std::vector<T*> answer;
+        if (answeredAt != structureVersion_) {
+            answer = SearchObjectsOfType<T>(true);
+            answeredAt = structureVersion_;
+        }
+        return answer;
+    }
+    return SearchObjectsOfType<T>(false);
+}
+
+template <class T> std::vector<T*> Runtime::SearchObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     for (GameObject* object : objectList_) {
         if (object->IsDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;

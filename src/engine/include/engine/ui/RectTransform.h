@@ -60,6 +60,8 @@ public:
 
     // The rectangle's placement inside a parent rectangle: local-to-parent map.
     Affine2 LocalToParent(const Rect& parentRect) const;
+    // The rectangle in its own local space when its parent's rectangle is parentRect.
+    Rect RectIn(const Rect& parentRect) const;
 };
 
 }  // namespace engine
