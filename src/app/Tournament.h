@@ -25,6 +25,7 @@ public:
         double seconds = 0.0;
         float firstHp = 0.0f;
         float secondHp = 0.0f;
+        bool knockOut = false;  // the red fighter went down to a blow on its knock-out part
     };
     struct WeaponRow {
         int weapon = 0;
