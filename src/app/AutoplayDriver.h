@@ -13,6 +13,7 @@ class AutoplayDriver {
 public:
     struct Request {
         std::string mode;  // a Constants name other than MainMenu
+        // How many matches the bot plays before the run ends.
         int matches = 1;
         std::ostream* out = nullptr;  // the match lines; standard output when not set
         std::ostream* err = nullptr;  // why the bot gave up; standard error when not set

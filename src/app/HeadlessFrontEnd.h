@@ -12,6 +12,7 @@ namespace Tumblekin {
 // simulation speed and a run plays out the same however fast the machine is.
 class HeadlessFrontEnd : public FrontEnd {
 public:
+    // Real time one headless frame stands for. Units: real seconds.
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     HeadlessFrontEnd();

@@ -27,7 +27,9 @@ public:
     int overlayOrder() const override { return 1'000'000; }
     void AppendOverlayDraws(engine::DrawList& list) override;
 
+    // The playback speeds the viewer steps through. Units: times real speed.
     static constexpr int kSpeeds[] = {1, 4, 16};
+    // Most recorded frames played between two drawn frames, so a fast replay stays responsive.
     static constexpr int kMaxFramesPerDraw = 32;
 
 private:

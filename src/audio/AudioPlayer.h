@@ -22,8 +22,10 @@ namespace Tumblekin {
 // named effects; everything else reaches it through GlobalAudioPlayer.
 class AudioPlayer : public engine::GenericSingletonClass<AudioPlayer> {
 public:
+    // Name of the object made when no sound player exists yet.
     static constexpr const char* kSingletonName = "AudioPlayer";
 
+    // The table of named effects; one name may have several entries, all played.
     std::vector<AudioItem> AudioList;
     engine::Handle<engine::AudioSource> source;  // its own source, looked up at start unless the scene names one
 

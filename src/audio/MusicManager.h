@@ -16,9 +16,12 @@ namespace Tumblekin {
 // the song: the two tracks play in turn for as long as the game runs.
 class MusicManager : public engine::GenericSingletonClass<MusicManager> {
 public:
+    // Name of the object made when no music manager exists yet.
     static constexpr const char* kSingletonName = "MusicManager";
 
+    // The first music track.
     std::shared_ptr<engine::AudioClip> clip1;
+    // The second track, played after the first, then back to the first.
     std::shared_ptr<engine::AudioClip> clip2;
 
     void Start() override;

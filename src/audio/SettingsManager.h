@@ -22,20 +22,28 @@ class TransitionScale;
 // the close button. It can be opened over a paused match, so it closes on real time.
 class SettingsManager : public engine::Component {
 public:
+    // Privacy policy address used when the scene names none.
     static constexpr const char* kDefaultPrivacyPolicyUrl = "https://tumblekin.example/privacy-policy";
 
+    // The sound switch's ON/OFF label.
     engine::Handle<engine::UIText> soundTxt;
+    // The music switch's ON/OFF label.
     engine::Handle<engine::UIText> musicTxt;
+    // The vibration switch's ON/OFF label.
     engine::Handle<engine::UIText> vibrationTxt;
+    // The panel's slide in and out.
     engine::Handle<TransitionMove> moveTransition;
+    // The panel's grow and shrink.
     engine::Handle<TransitionScale> scaleTransition;
     engine::Handle<engine::AudioSource> audioSource;  // the sound-effect source to mute
     engine::Handle<engine::AudioSource> musicSource;  // the music source to mute
+    // The close button.
     engine::Handle<engine::GameObject> closeBtn;
     // Where the privacy-policy button leads; only http(s) addresses are opened.
     std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;
     // The pill behind each ON/OFF label takes these colours, so a switch reads at a glance.
     engine::Color switchOnColor{0.24f, 0.80f, 0.45f, 1.0f};
+    // Colour of the pill behind an OFF label.
     engine::Color switchOffColor{0.55f, 0.57f, 0.65f, 1.0f};
 
     void OnEnable() override;

@@ -15,13 +15,16 @@ public:
     enum class ImpactFeedbackStyle { Heavy = 0, Medium = 1, Light = 2, Rigid = 3, Soft = 4 };
     enum class NotificationFeedbackStyle { Error = 0, Success = 1, Warning = 2 };
 
+    // Length of a pop. Units: milliseconds.
     static constexpr int kPopMilliseconds = 50;
+    // Length of a peek. Units: milliseconds.
     static constexpr int kPeekMilliseconds = 100;
     // The Android pattern of the "nope" buzz: wait, buzz, wait, buzz (milliseconds).
     static constexpr long kNopePattern[4] = {3, 50, 50, 50};
     // One-shot effects exist from this Android API level on.
     static constexpr int kOneShotApiLevel = 26;
 
+    // Set once haptics have been started by the game manager.
     static inline bool initialized = false;
 
     // Called once by the game manager when the main scene starts.

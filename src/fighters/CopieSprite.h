@@ -14,6 +14,7 @@ class CopieSprite : public engine::Component {
 public:
     const char* TypeName() const override { return "CopieSprite"; }
 
+    // The sprite whose visibility this one copies.
     engine::Handle<engine::SpriteRenderer> SpriteCopie;
 
     void Update() override;

@@ -12,6 +12,7 @@ class CustomEnabler : public engine::Component {
 public:
     const char* TypeName() const override { return "CustomEnabler"; }
 
+    // The tween, left disabled in the scene, that is switched on when the match starts.
     engine::Handle<BaseTween> animator;
 
     void Update() override;

@@ -11,6 +11,7 @@ class CustomExpressionEnemy : public CustomRagdollState {
 public:
     const char* TypeName() const override { return "CustomExpressionEnemy"; }
 
+    // The side 2 face controller last created; empty when the scene has none.
     static inline engine::Handle<CustomExpressionEnemy> instance;
 
     void Awake() override;

@@ -11,6 +11,7 @@ class CustomExpressionPlayer : public CustomRagdollState {
 public:
     const char* TypeName() const override { return "CustomExpressionPlayer"; }
 
+    // The side 1 face controller last created; empty when the scene has none.
     static inline engine::Handle<CustomExpressionPlayer> instance;
 
     void Awake() override;

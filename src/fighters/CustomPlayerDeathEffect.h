@@ -19,10 +19,14 @@ class CustomPlayerDeathEffect : public engine::Component {
 public:
     const char* TypeName() const override { return "CustomPlayerDeathEffect"; }
 
+    // Every hinge of the fighter, collected when it wakes; all of them break when it dies.
     std::vector<engine::Handle<engine::HingeJoint2D>> allHinges;
+    // Every sprite of the fighter, collected when it wakes.
     std::vector<engine::Handle<engine::SpriteRenderer>> allSprites;
+    // A looping sound of the fighter, stopped when it dies; no shipped fighter sets one.
     engine::Handle<engine::AudioSource> SoundBeat;
 
+    // Impulse flinging each torn-off part. Units: mass x world units per second.
     static inline const Tuned<float> kFlingImpulse{"fighters", "CustomPlayerDeathEffect", "flingImpulse", 50.0f};
 
     void Awake() override;

@@ -10,7 +10,9 @@ class DestroyInTime : public engine::Component {
 public:
     const char* TypeName() const override { return "DestroyInTime"; }
 
+    // Steps since switched on; set negative for a longer life, raised for a shorter. Units: physics steps (0.02 s).
     int time = 0;
+    // Step count at which the object switches itself off. Units: physics steps (0.02 s).
     int timeToDesactive = 140;
 
     void OnEnable() override;

@@ -10,7 +10,9 @@ class DistanceCorrection : public engine::Component {
 public:
     const char* TypeName() const override { return "DistanceCorrection"; }
 
+    // The part's local position when it was last switched on. Units: world units.
     engine::Vec2 InitPosition;
+    // The part's rotation when it was last switched on; restored when it is switched off.
     float InitRotation = 0.0f;  // degrees about the view axis
 
     void OnEnable() override;

@@ -21,15 +21,25 @@ class DualJoystickTouchContoller : public engine::Component {
 public:
     const char* TypeName() const override { return "DualJoystickTouchContoller"; }
 
+    // Background of the left-half stick.
     engine::Handle<engine::UIImage> leftJoystickBackgroundImage;
+    // Background of the right-half stick.
     engine::Handle<engine::UIImage> rightJoystickBackgroundImage;
+    // Keep the left stick shown while no finger is on it.
     bool leftJoystickAlwaysVisible = false;
+    // Keep the right stick shown while no finger is on it.
     bool rightJoystickAlwaysVisible = false;
+    // Knob of the left stick, found on start.
     engine::Handle<engine::UIImage> leftJoystickHandleImage;
+    // Knob of the right stick, found on start.
     engine::Handle<engine::UIImage> rightJoystickHandleImage;
+    // The left stick, found on its background on start.
     engine::Handle<LeftJoystick> leftJoystick;
+    // The right stick, found on its background on start.
     engine::Handle<RightJoystick> rightJoystick;
+    // The finger that last went down on the left half of the screen.
     int leftSideFingerID = 0;
+    // The finger that last went down on the right half of the screen.
     int rightSideFingerID = 0;
 
     void Start() override;

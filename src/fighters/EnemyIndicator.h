@@ -22,11 +22,16 @@ class EnemyIndicator : public engine::Component {
 public:
     const char* TypeName() const override { return "EnemyIndicator"; }
 
+    // The arrow copied into the interface on start.
     std::shared_ptr<engine::Template> indicatorTemplate;
+    // The arrow made from indicatorTemplate; hidden while the fighter is in view.
     engine::Handle<engine::GameObject> indicatorInstance;
+    // The camera whose view the arrow keeps to, found on start.
     engine::Handle<engine::Camera> mainCamera;
+    // The fighter the arrow points at, found among this object's parents.
     engine::Handle<Player> player;
 
+    // Gap between the arrow and the screen edge. Units: screen pixels.
     static inline const Tuned<float> kEdgeMargin{"fighters", "EnemyIndicator", "edgeMargin", 20.0f};
 
     void Start() override;

@@ -18,13 +18,21 @@ class Equilibre : public engine::Component {
 public:
     const char* TypeName() const override { return "Equilibre"; }
 
+    // The body this component rights (its own), looked up on start.
     engine::Handle<engine::Rigidbody2D> rb2D;
+    // Righting speed for the next step. Units: degrees per second.
     float revSpeed = 50.0f;
+    // Stun from hits: while 1 or more, no righting and it falls to (stun - 1) / 1.1 each step.
     float stun = 0.0f;
+    // Reserved; nothing reads it.
     engine::Handle<engine::Rigidbody2D> rg;  // reserved
+    // Reserved; nothing reads it.
     engine::Vec2 jump;                       // reserved
+    // Reserved; nothing reads it.
     engine::Handle<engine::GameObject> Epel; // reserved
+    // This component itself, looked up on start.
     engine::Handle<Equilibre> equil;
+    // z of the body's orientation quaternion (sine of half its turn), sampled every step. Units: none, -1 to 1.
     float rot = 0.0f;
 
     // Righting gain: degrees per second per unit of the half-angle sine.

@@ -19,14 +19,23 @@ class LeftJoystick : public engine::Component, public engine::IPointerHandler {
 public:
     const char* TypeName() const override { return "LeftJoystick"; }
 
+    // When false, the stick's base follows a finger that drags past its edge.
     bool joystickStaysInFixedPosition = false;
+    // Divisor of the knob's travel: larger keeps the knob nearer the centre.
     int joystickHandleDistance = 4;
+    // The stick's background, on the stick's own object.
     engine::Handle<engine::UIImage> bgImage;
+    // The knob, on the stick's first child.
     engine::Handle<engine::UIImage> joystickKnobImage;
+    // The stick's output: finger offset in units of the background's size, at most 0.25 long, zero when released.
     engine::Vec3 inputVector;
+    // The finger offset before the 0.25 limit. Units: background sizes.
     engine::Vec3 unNormalizedInput;
+    // Scratch space for the background's corners. Units: screen pixels.
     std::array<engine::Vec3, 4> fourCornersArray{};
+    // The background's bottom-right corner at start. Units: screen pixels.
     engine::Vec2 bgImageStartPosition;
+    // True while a finger holds the stick.
     bool IsTouching = false;
 
     void Start() override;

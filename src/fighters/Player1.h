@@ -17,7 +17,9 @@ class Player1 : public Player {
 public:
     const char* TypeName() const override { return "Player1"; }
 
+    // Weapon templates by weapon number: entry 0 is weapon 1; number 0 means a random one.
     std::vector<std::shared_ptr<engine::Template>> Weapons;       // weapon numbers 1 to 30
+    // Weapon templates beyond the shop's: entry 0 is weapon 31.
     std::vector<std::shared_ptr<engine::Template>> ExtraWeapons;  // weapon numbers 31 and above
 
     void Start() override;

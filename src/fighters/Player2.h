@@ -15,6 +15,7 @@ class Player2 : public Player {
 public:
     const char* TypeName() const override { return "Player2"; }
 
+    // The weapons inside this fighter's template, switched on 0.2 game seconds after it starts.
     std::vector<engine::Handle<engine::GameObject>> weaponsToActive;
 
     void Start() override;

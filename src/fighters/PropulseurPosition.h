@@ -17,8 +17,10 @@ class PropulseurPosition : public engine::Component {
 public:
     const char* TypeName() const override { return "PropulseurPosition"; }
 
+    // Steps left of pushing the part up; 200 on start. Units: physics steps (0.02 s).
     int time = 0;
 
+    // Upward move per step while the part is inside ground. Units: world units per physics step.
     static inline const Tuned<float> kPushPerStep{"fighters", "PropulseurPosition", "pushPerStep", 0.5f};
 
     void Start() override;

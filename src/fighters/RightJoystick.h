@@ -18,10 +18,15 @@ class RightJoystick : public engine::Component {
 public:
     const char* TypeName() const override { return "RightJoystick"; }
 
+    // When false, the stick jumps under the finger when pressed.
     bool joystickStaysInFixedPosition = true;
+    // Divisor of the knob's travel: larger keeps the knob nearer the centre.
     int joystickHandleDistance = 4;
+    // True while a finger holds the stick; the first press of a level starts the match.
     bool IsTouching = false;
+    // The knob, found on the stick's first child on start.
     engine::Handle<engine::UIImage> joystickKnobImage;
+    // The stick's output: finger offset in units of the background's size, at most 0.25 long, zero when released.
     engine::Vec3 inputVector;
 
     // Full deflection: a quarter of the background's size away from its centre.

@@ -21,11 +21,16 @@ class RightJoystickTouchContoller : public engine::Component, public engine::IPo
 public:
     const char* TypeName() const override { return "RightJoystickTouchContoller"; }
 
+    // The stick's background: it is moved under the finger.
     engine::Handle<engine::RectTransform> rightJoystickBackgroundImage;
+    // The stick this touch area feeds.
     engine::Handle<RightJoystick> rightJoystick;
+    // Fades the whole stick: full while pressed, half while released.
     engine::Handle<engine::CanvasGroup> canvasGroup;
 
+    // Stick opacity while a finger is on it. Units: opacity, 0 to 1.
     static inline const Tuned<float> kPressedAlpha{"fighters", "RightJoystickTouchContoller", "pressedAlpha", 1.0f};
+    // Stick opacity while released. Units: opacity, 0 to 1.
     static inline const Tuned<float> kReleasedAlpha{"fighters", "RightJoystickTouchContoller", "releasedAlpha", 0.5f};
 
     void Update() override;

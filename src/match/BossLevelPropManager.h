@@ -18,6 +18,7 @@ class BossLevelPropManager : public engine::Component {
 public:
     const char* TypeName() const override { return "BossLevelPropManager"; }
 
+    // The map's alternative decorations, authored hidden; the boss level's index picks the one shown.
     std::vector<engine::Handle<engine::GameObject>> props;
 
     void Awake() override;

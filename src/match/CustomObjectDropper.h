@@ -22,10 +22,15 @@ public:
     const char* TypeName() const override { return "CustomObjectDropper"; }
 
     engine::Vec3 startPoint;  // world corners of the drop box (z orders the drops' drawing)
+    // Opposite corner of the drop box. Units: world units.
     engine::Vec3 endPoint;
+    // The templates drawn from at each drop.
     std::vector<std::shared_ptr<engine::Template>> objectToDrop;
+    // Wait after the match starts before the first drop. Units: game seconds.
     float startingDelay = 0.0f;
+    // Time between drops. Units: game seconds.
     float delay = 1.0f;
+    // How long the dropper works, counted from when the map is built. Units: game seconds.
     float activeTimeInSeconds = 10.0f;
 
     void Start() override;

@@ -8,7 +8,9 @@ namespace Tumblekin {
 // long frame (a scene load) owes at most a few steps, so the fade stays visible after it.
 class FadeClock {
 public:
+    // Length of one fade step. Units: real seconds.
     static constexpr double kStepSeconds = 0.02;
+    // Most steps a single long frame may owe.
     static constexpr int kMostStepsPerFrame = 3;
 
     // The whole steps due after `realSeconds` more of real time.

@@ -33,35 +33,49 @@ public:
 
     const char* TypeName() const override { return "GameBegin"; }
 
+    // The arena of the current scene; empty between scenes.
     static inline engine::Handle<GameBegin> instance;
 
     // Map lists. Entry 0 of the mode lists stands for "follow the map sequence" and is never built.
     MapList Map;              // TwoPlayerMode and every mode without a list of its own
     MapList SurvivalMap;      // 0 SurvivalMode, 1 SquidGame, 2 Sprunki
-    MapList BossMap;
-    MapList ThreePlayerMaps;
-    MapList FourPlayerMaps;
+    MapList BossMap;  // BossMode
+    MapList ThreePlayerMaps;  // ThreePlayerMode
+    MapList FourPlayerMaps;  // FourPlayerMode
 
     std::vector<std::shared_ptr<engine::Template>> Players;  // playable characters, by PlayerSelected
     // Entry 0: the ordinary enemy, an inactive fighter that is copied. Entries 1 and on: the
     // bosses, inactive fighters of the scene that are used as they are.
+    // The opponents (see above): index 0 is copied, the bosses are used in place.
     std::vector<engine::Handle<engine::GameObject>> Enemies;
+    // The ordinary enemy wearing accessories.
     std::shared_ptr<engine::Template> EnemyWithSkins;
+    // Spawn points of the computer fighters, in order.
     std::vector<engine::Handle<engine::Transform>> EnemyPositions;
+    // The match camera; its targets are the heads it keeps in view.
     engine::Handle<cameraDualJoystick> mainCamera;
+    // Kept for the scene files; nothing reads it.
     engine::Handle<engine::Rigidbody2D> winner;
+    // Shared audio source for fighters, weapons and map objects that have none of their own.
     engine::Handle<engine::AudioSource> gameAudioSource;
 
     engine::Handle<Player> Player1;  // the human fighter of the current match
     int activeEnemies = 1;           // opponents still fighting
+    // Created empty and never filled; the camera keeps its own list.
     std::vector<engine::Handle<engine::Transform>> cameraTargets;
+    // The computer fighters of the match, in set-up order.
     std::vector<engine::Handle<Player>> activeStickmanEnemies;
+    // The "1P", "2P", ... labels over the fighters before the match starts.
     std::vector<engine::Handle<engine::TextRenderer>> playerCountTexts;
+    // The fighters' header icons, dimmed when the match starts.
     std::vector<engine::Handle<engine::SpriteRenderer>> playerArrowIcons;
+    // The map built for the current match.
     engine::Handle<engine::GameObject> activeMap;
 
     // The crowded modes' opponents start with a short, narrow bar.
+    // Starting health of the crowded modes' opponents. Units: health-bar fraction.
     static inline const Tuned<float> kCrowdedHp{"match", "GameBegin", "crowdedHp", 0.3f};
+    // Width of the frame of their narrow bar. Units: scale factor.
     static inline const Tuned<float> kCrowdedBarWidth{"match", "GameBegin", "crowdedBarWidth", 10.0f};
     // Header icons fade to this once the fight starts.
     static inline const Tuned<float> kReleasedIconAlpha{"match", "GameBegin", "releasedIconAlpha", 0.44f};

@@ -11,7 +11,9 @@ namespace Tumblekin {
 // background.
 class LoadSceneManager : public engine::Component {
 public:
+    // Pause before the next scene loads. Units: game seconds.
     float delay = 3.0f;
+    // The scene loaded next.
     std::string sceneName = "MainMenu";
 
     const char* TypeName() const override { return "LoadSceneManager"; }

@@ -18,8 +18,11 @@ class transitionInScene;
 // how far the load has come as a percentage.
 class LoadingFirst : public engine::Component {
 public:
+    // Not a bar: the text that shows the load's progress as a percentage.
     engine::Handle<engine::UIText> loadingBar;
+    // The scene loaded: the main scene.
     std::string scene = "Stickman";
+    // Pause before the load begins. Units: game seconds.
     float delay = 3.0f;
     // The loader scene starts the load by itself; elsewhere a start-up step calls LoadingScene().
     bool loadOnStart = false;

@@ -19,13 +19,20 @@ class Parralax : public engine::Component {
 public:
     const char* TypeName() const override { return "Parralax"; }
 
+    // The arena camera's object, taken on start.
     engine::Handle<engine::GameObject> Camera;
+    // The backdrop line whose start colour the layer may take.
     engine::Handle<engine::LineRenderer> Background;
+    // The camera's position this step. Units: world units.
     engine::Vec2 ActualCamPos;
+    // The camera's position the step before. Units: world units.
     engine::Vec2 PastCamPos;
+    // Not a speed: how far the layer slides per unit the camera moves; negative trails the camera. Units: factor.
     float Speed = 0.0f;
+    // Take Background's start colour on start.
     bool AdaptColor = false;
 
+    // Wait before the colour is taken. Units: game seconds.
     static inline const Tuned<float> kAdaptColorDelay{"match", "Parralax", "adaptColorDelay", 0.04f};
 
     void Start() override;

@@ -14,7 +14,9 @@ public:
     Payouts() = delete;
 
     struct Payout {
+        // Coins paid. Units: coins.
         int32_t coins;
+        // Experience paid. Units: XP.
         int32_t experience;
     };
 

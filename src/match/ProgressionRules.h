@@ -13,8 +13,11 @@ public:
     ProgressionRules() = delete;
 
     struct Experience {
+        // The player level after the gain.
         int32_t level;
+        // The level bar after the gain: 1 is a full bar (may be 1 or more, see GainExp). Units: bar fraction.
         float exp;
+        // True when this gain reached a new level.
         bool levelledUp;
     };
     // One gain of `xp` points at `level`. The curve flattens as the level rises, and at most one

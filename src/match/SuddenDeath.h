@@ -17,8 +17,11 @@ class SuddenDeath : public engine::Component {
 public:
     const char* TypeName() const override { return "SuddenDeath"; }
 
+    // Match time after which sudden death begins. Units: game seconds.
     float startSeconds = 120.0f;
+    // Health every fighter loses once it runs. Units: health-bar fraction per game second.
     float drainPerSecond = 1.0f / 55.0f;
+    // The banner shown while sudden death runs.
     engine::Handle<engine::GameObject> banner;
     float elapsed = 0.0f;  // game seconds of the current match
 

@@ -18,12 +18,16 @@ class SurvivalManager : public engine::Component {
 public:
     const char* TypeName() const override { return "SurvivalManager"; }
 
+    // The kill counter of the current scene; empty outside survival maps.
     static inline engine::Handle<SurvivalManager> instance;
 
     engine::Handle<engine::UIText> DeathCounter;  // its parent is the counter panel
+    // Glow behind the counter; only its alpha is animated.
     engine::Handle<engine::UIImage> DeathCounterGlowIcon;
+    // Kills of the current run, paid at its end. Units: kills.
     int deathCounter = 0;
 
+    // Length of one glow. Units: game seconds.
     static inline const Tuned<float> kGlowSeconds{"match", "SurvivalManager", "glowSeconds", 1.0f};
 
     void Awake() override;

@@ -31,14 +31,15 @@ public:
     float escalieStablerHauteur = 1.5f;    // kept for the map files; the layout does not read it
     float separationEntreElement = 17.66f; // x cursor of the ground row
     float separationEntreElement1 = 0.0f;  // x cursors of the three upper rows
-    float separationEntreElement2 = 0.0f;
-    float separationEntreElement3 = 0.0f;
+    float separationEntreElement2 = 0.0f;  // second row's cursor (all in world units)
+    float separationEntreElement3 = 0.0f;  // third row's cursor
     float separationHauteurElement1 = 15.0f;  // heights of the three upper rows
-    float separationHauteurElement2 = 30.0f;
-    float separationHauteurElement3 = 45.0f;
+    float separationHauteurElement2 = 30.0f;  // second row's height
+    float separationHauteurElement3 = 45.0f;  // third row's height
     int NumberReset = 0;                   // kept for the map files; the layout does not read it
 
     static inline const Tuned<float> kCourseEnd{"match", "SurvivorMapGeneration", "courseEnd", 240.0f};  // both rows stop once their cursor reaches it
+    // Width of one ground element: how far the ground cursor moves. Units: world units.
     static inline const Tuned<float> kStairWidth{"match", "SurvivorMapGeneration", "stairWidth", 17.66f};
 
     void Start() override;

@@ -19,8 +19,11 @@ public:
 
     std::string startingText;   // shown before the time, e.g. "TIME "
     float totalTime = 60.0f;    // seconds of one round of the countdown
+    // Time left of the current round, counted down each frame. Units: game seconds.
     float timeRemaining = 60.0f;
+    // The countdown runs only while this is set.
     bool timerIsRunning = false;
+    // The label the time is written into.
     engine::Handle<engine::UIText> timeText;
 
     void Start() override;

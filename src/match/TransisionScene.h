@@ -12,6 +12,7 @@ class TransisionScene : public engine::Component {
 public:
     const char* TypeName() const override { return "TransisionScene"; }
 
+    // The overlay's opacity now: 0 clear, 1 black.
     float Transparent = 0.0f;
     float SpeedTrans = 0.0f;  // opacity change per step (a physics step's length of real time)
     bool Transition = false;  // fading to black

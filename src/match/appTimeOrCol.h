@@ -17,9 +17,12 @@ class appTimeOrCol : public engine::Component {
 public:
     const char* TypeName() const override { return "appTimeOrCol"; }
 
+    // What appears in this object's place.
     engine::Handle<engine::GameObject> ObjectApparaitre;
+    // Steps since the object appeared; at kLifeSteps it turns. Units: physics steps (0.02 s).
     int time = 0;
 
+    // Life of the object before it turns. Units: physics steps (0.02 s).
     static inline const Tuned<int> kLifeSteps{"match", "appTimeOrCol", "lifeSteps", 30};
 
     void OnDisable() override;

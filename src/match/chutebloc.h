@@ -15,9 +15,13 @@ public:
 
     float time = 0.0f;  // the collapse countdown, also the block's scale; 0 while untouched
 
+    // Scale the collapse starts from (and the countdown's first value).
     static inline const Tuned<float> kCollapseStart{"match", "chutebloc", "collapseStart", 7.0592f};
+    // The block's width over its height while it shrinks.
     static inline const Tuned<float> kHeightRatio{"match", "chutebloc", "heightRatio", 2.96f};
+    // Scale lost per step. Units: per physics step.
     static inline const Tuned<float> kShrinkPerStep{"match", "chutebloc", "shrinkPerStep", 0.02f};
+    // The block vanishes below this scale.
     static inline const Tuned<float> kGoneBelow{"match", "chutebloc", "goneBelow", 0.05f};
 
     void Awake() override;

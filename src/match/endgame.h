@@ -19,16 +19,23 @@ public:
     const char* TypeName() const override { return "endgame"; }
 
     bool STOP = false;  // the match is decided: the zone kills nobody any more
+    // Kept for the map files; nothing reads it.
     int timeToReset = 1;
+    // Kept for the map files; nothing reads it.
     bool doubleObject = false;
     // The zone also catches the human fighter while it passes through walls (pass-through layer),
     // as a bomb's blast area does.
     bool Bomb = false;
 
+    // Layer of the human side's bodies.
     static inline const LayerByName& kSideOneBody = LayerByName::kSideOneBody;
+    // Layer of the opponents' bodies.
     static inline const LayerByName& kSideTwoBody = LayerByName::kSideTwoBody;
+    // Layer of a side 1 weapon during the axe's leap.
     static constexpr int kSideOneLeap = 18;
+    // Layer of a side 2 weapon during the axe's leap.
     static constexpr int kSideTwoLeap = 19;
+    // Layer of a fighter passing through walls.
     static constexpr int kPassThrough = 20;
     // The portal's slice teleport wears a body layer but is no fighter part.
     static constexpr const char* kSliceTeleportation = "Slice Teleportation";

@@ -13,11 +13,14 @@ class transitionInScene : public engine::Component {
 public:
     const char* TypeName() const override { return "transitionInScene"; }
 
+    // The flash's opacity now, 0 to 1.
     float Transparent = 0.0f;
     float SpeedTrans = 0.0f;  // opacity change per step (a physics step's length of real time)
     bool Transition = false;  // rising
+    // A one-time fade: rise to full opacity and stay.
     bool OneTime = false;
 
+    // Opacity a flash turns back at.
     static inline const Tuned<float> kFlashPeak{"match", "transitionInScene", "flashPeak", 0.9f};
 
     void OnEnable() override;

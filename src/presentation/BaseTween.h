@@ -18,15 +18,25 @@ namespace Tumblekin {
 // moves, on which clock, and how its delayed start waits.
 class BaseTween : public engine::Component {
 public:
+    // Length of one run. Units: seconds (game or real, by the tween's clock).
     float duration = 1.0f;
+    // Wait before a run begins. Units: seconds (game or real, by the tween's clock).
     float delay = 0.0f;
+    // What happens at the end of a run: stop, start over, or turn round.
     TweenType type = TweenType::Once;
+    // The curve between from and to.
     EaseType easing = EaseType::Linear;
+    // Start by itself at its first start (when runOnEnable is off).
     bool runOnStart = true;
+    // Start from the beginning each time the object is shown.
     bool runOnEnable = true;       // only the tweens that register it read it
+    // Remove this tween after the first end of a run.
     bool oneTime = true;
+    // Rest `delay` again after each end of a Loop or PingPong run.
     bool useDelayInLoop = false;   // only the tweens that register it read it
+    // Actions and listeners run at each end of a run.
     TweenEvent completeAction;
+    // Presets (length, wait, curve) a caller picks by index.
     std::vector<TransitionParams> transitionParams;
 
     void Update() override;

@@ -15,9 +15,13 @@ namespace Tumblekin {
 // while a match is paused.
 class CashCountAnimator : public engine::Component {
 public:
+    // Length of one count. Units: real seconds (whole).
     int duration = 1;   // seconds of one count
+    // The count's first number. Units: coins.
     int startCash = 0;  // every count starts here; never changed by the counter
+    // The count's last number: the coins to show. Units: coins.
     int endCash = 0;
+    // The label that shows the number.
     engine::Handle<engine::UIText> text;
 
     // Counts to `endCash` now, or after `delay` seconds of game time. A count already

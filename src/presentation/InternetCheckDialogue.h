@@ -8,6 +8,7 @@ namespace Tumblekin {
 // and gives back whatever game speed was in force when it opened.
 class InternetCheckDialogue : public engine::Component {
 public:
+    // The game speed in force when the dialog opened, given back when it closes. Units: time scale, 1 normal.
     float orignalTime = 1.0f;
 
     void OnEnable() override;

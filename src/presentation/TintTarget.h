@@ -14,6 +14,7 @@ namespace Tumblekin {
 // and text, and (for fades only) its group. With none of them the tween does nothing.
 class TintTarget {
 public:
+    // Where a tween may paint: colour only, or colour or a group's opacity.
     enum class Reach { ColourOnly, ColourOrGroup };
 
     TintTarget(engine::GameObject& object, Reach reach) : object_(object), reach_(reach) {}

@@ -8,7 +8,9 @@ namespace Tumblekin {
 // arena freeze with the match when it is paused.
 class TransitionAlpha : public BaseTween {
 public:
+    // Opacity at the start of a run, 0 to 1.
     float from = 1.0f;
+    // Opacity at the end of a run, 0 to 1.
     float to = 0.0f;
 
     void OnEnable() override;

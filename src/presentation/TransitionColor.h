@@ -8,7 +8,9 @@ namespace Tumblekin {
 // Shifts the whole colour of an image, sprite or text on game time.
 class TransitionColor : public BaseTween {
 public:
+    // Colour at the start of a run.
     engine::Color from = engine::Color::White();
+    // Colour at the end of a run.
     engine::Color to = engine::Color::White();
 
     void Start() override;

@@ -14,7 +14,9 @@ namespace Tumblekin {
 // with it while a match is paused, so it runs on real time (frame clock and delay).
 class TransitionMove : public BaseTween {
 public:
+    // Anchored position at the start of a run. Units: interface units.
     engine::Vec2 from;
+    // Anchored position at the end of a run. Units: interface units.
     engine::Vec2 to;
 
     void Awake() override;

@@ -9,9 +9,13 @@ namespace Tumblekin {
 // With isEffectedByTimeScale off it keeps turning while the game is paused.
 class TransitionRotate : public BaseTween {
 public:
+    // Angle at the start of a run. Units: degrees.
     float from = 0.0f;
+    // Angle at the end of a run. Units: degrees.
     float to = 0.0f;
+    // Axis of the turn; in this flat game only its z counts (it scales the angle).
     engine::Vec3 Direction{0.0f, 0.0f, 1.0f};
+    // Follow game time (stops while paused); off, it turns on real time.
     bool isEffectedByTimeScale = true;
 
     void Start() override;

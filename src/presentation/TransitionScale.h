@@ -9,7 +9,9 @@ namespace Tumblekin {
 // time, so the pause and settings panels open and close while the match is frozen.
 class TransitionScale : public BaseTween {
 public:
+    // Local scale at the start of a run. Units: scale factor.
     engine::Vec3 from;
+    // Local scale at the end of a run. Units: scale factor.
     engine::Vec3 to;
     bool transitionIsRunning = false;  // mirrors the running state each frame, for menus that wait on it
 

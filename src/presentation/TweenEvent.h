@@ -14,6 +14,7 @@ namespace Tumblekin {
 class TweenEvent {
 public:
     // Scene-bound actions (object, component type, method), run through the engine's UI action table.
+    // Set in the scene: each names an object, a component type and a method.
     std::vector<engine::UIActionBinding> actions;
 
     void AddListener(std::function<void()> listener);

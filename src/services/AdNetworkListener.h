@@ -9,7 +9,9 @@ namespace Tumblekin {
 struct ImpressionData {
     std::string adNetwork;     // the network that served the advert
     std::string adUnit;        // "interstitial", "rewarded_video", "banner"
+    // The advert format as the network names it.
     std::string adFormat;
+    // The network instance that filled the request.
     std::string instanceName;
     std::optional<double> revenue;  // US dollars; absent when the network did not say
 };

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kPrimary = "primary";          // named events with typed parameters
     static constexpr const char* kSecond = "second";            // custom, progression and advert events
     static constexpr const char* kAttribution = "attribution";  // attribution events and advert revenue
+    // The file in the data folder that gathers every event, one JSON line each.
     static constexpr const char* kFileName = "analytics.jsonl";
 
     AnalyticsSinks() = delete;

@@ -21,14 +21,19 @@ inline const char* ToString(AdValuePrecision precision) {
 
 // The value of one paid app-open impression, in millionths of the currency unit.
 struct AdValue {
+    // Revenue of the impression. Units: millionths of currencyCode.
     int64_t valueMicros = 0;
+    // Currency of valueMicros.
     std::string currencyCode = "USD";
+    // How sure the network is of the revenue.
     AdValuePrecision precision = AdValuePrecision::Estimated;
 };
 
 // Which adapter served a loaded advert.
 struct ResponseInfo {
+    // The adapter that served the advert.
     std::string adapterClassName;
+    // The advert source's instance name.
     std::string adSourceInstanceName;
 };
 

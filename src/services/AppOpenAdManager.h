@@ -15,14 +15,21 @@ namespace Tumblekin {
 class AppOpenAdManager : public engine::Component, public AppOpenAdListener {
 public:
     static constexpr double kUsableSeconds = 4.0 * 3600.0;  // a loaded advert expires after 4 hours
+    // Number of app-open units tried in turn.
     static constexpr int kTierCount = 3;
 
+    // The app-open manager of the current run.
     static inline engine::Handle<AppOpenAdManager> instance;
+    // Show an app-open advert when the game opens.
     static inline bool ConfigOpenApp = true;
+    // Show an app-open advert when the game returns from the background.
     static inline bool ConfigResumeApp = true;
+    // The first app-open advert of the run has been shown.
     static inline bool hasDisplayedFirstAd = false;
+    // Reset with the others at start; nothing else reads it (AdConstants::resumeFromAds is the one used).
     static inline bool ResumeFromAds = false;
 
+    // The app-open unit being tried now, 1 to kTierCount; a failed load moves to the next.
     int tierIndex = 1;
     bool showShowOpenAdOnOpen = true;  // show the first loaded advert at once
 

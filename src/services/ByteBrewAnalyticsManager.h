@@ -17,12 +17,17 @@ struct AnalyticsParam;
 class ByteBrewAnalyticsManager : public engine::Component {
 public:
     enum class LevelState : int { Started = 0, Completed = 1, Failed = 2, Skipped = 3 };
+    // Wait before the days-played event. Units: game seconds.
     static constexpr float kDaysReportDelaySeconds = 5.0f;
 
+    // The second analytics wrapper of the current run.
     static inline engine::Handle<ByteBrewAnalyticsManager> instance;
 
+    // Start the second analytics service when this starts.
     bool shouldDoInitilization = true;
+    // Keep the wrapper across scene loads.
     bool dontDestroyOnLoad = true;
+    // Send the days-played event after start.
     bool shouldSendDaysAnalysis = true;
 
     const char* TypeName() const override { return "ByteBrewAnalyticsManager"; }

@@ -22,12 +22,17 @@ enum class DebugGeography : int { Disabled = 0, EEA = 1, NotEEA = 2 };
 class ConsentService {
 public:
     enum class ConsentStatus : int { Unknown = 0, Required = 1, NotRequired = 2, Obtained = 3 };
+    // Store key of the consent status.
     static constexpr const char* kStatusKey = "AdConsentStatus";
+    // Store key of whether adverts may be personalised.
     static constexpr const char* kPersonalisedKey = "AdConsentPersonalised";
 
     struct RequestParameters {
+        // The player is under the age of consent.
         bool tagForUnderAgeOfConsent = false;
+        // Geography to pretend, for testing the consent form.
         DebugGeography debugGeography = DebugGeography::Disabled;
+        // Devices treated as test devices.
         std::vector<std::string> testDeviceIds;
     };
     // An error text, or none.

@@ -11,6 +11,7 @@ namespace Tumblekin {
 // the in-game rating dialog; once the player chose to rate there, it opens the store page.
 class InappReviewManager : public engine::Component {
 public:
+    // Wait before the review flow is asked for. Units: real seconds.
     static constexpr float kRequestDelaySeconds = 0.1f;
 
     // Setting: the game's store page.

@@ -16,9 +16,11 @@ namespace Tumblekin {
 // is there. The dialog's retry button asks for Wi-Fi and checks again at once.
 class InternetCheckScript : public engine::Component {
 public:
+    // Time between two connection checks. Units: real seconds.
     static constexpr float kCheckPeriodSeconds = 5.0f;
     static constexpr int kWifiPanelApiLevel = 29;  // from here on apps open the Wi-Fi panel instead
 
+    // The connection checker of the current run.
     static inline engine::Handle<InternetCheckScript> instance;
 
     // The dialog that reports the missing connection; one is built when the scene sets none.
@@ -38,6 +40,7 @@ public:
     // The operating system's API level; off Android there is none (0), like a system without a
     // Wi-Fi manager. Tests may pretend to be a given Android version.
     static int ApiLevel();
+    // Android API level to pretend (tests); none uses the device's.
     static inline std::optional<int> apiLevelOverride;
 
 private:

@@ -18,16 +18,24 @@ namespace Tumblekin {
 class NativeAndroidRateDialogListener : public engine::Component {
 public:
     static constexpr int kStoreRatingFrom = 3;  // star number (from 0) that leads to the store
+    // The game's name in the dialog's title.
     static constexpr const char* kProductName = "Tumblekin";
 
     // Scene settings (the dialog built by Open sets them).
+    // Colour of a star above the one chosen.
     engine::Color passiveStar{0.35f, 0.35f, 0.4f, 1.0f};
+    // Colour of the chosen star and those below it.
     engine::Color activeStar{1.0f, 0.8f, 0.1f, 1.0f};
+    // The dialog's title.
     engine::Handle<engine::GameObject> title;
     std::vector<engine::Handle<engine::GameObject>> stars;  // each named after its number, from 0
+    // The thank-you panel shown after a rating.
     engine::Handle<engine::GameObject> finalPanel;
+    // The button that sends the rating.
     engine::Handle<engine::GameObject> rateButton;
+    // The button that closes the dialog.
     engine::Handle<engine::GameObject> exitButton;
+    // The star chosen, from 0; -1 before any.
     int chosenIndex = -1;
 
     const char* TypeName() const override { return "NativeAndroidRateDialogListener"; }

@@ -24,7 +24,9 @@ public:
 
     // Sorting orders: the services draw over the whole game, full-screen adverts over everything.
     static constexpr int kDialogOrder = 900;
+    // Drawing order of the simulated banner, above the dialogs.
     static constexpr int kBannerOrder = 950;
+    // Drawing order of a full-screen advert, above everything.
     static constexpr int kAdvertOrder = 1000;
 
     // A screen-space canvas root, kept across scene loads.

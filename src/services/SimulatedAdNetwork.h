@@ -25,6 +25,7 @@ enum class SimulatedAdFormat : int { Interstitial = 0, Rewarded = 1, Banner = 2,
 // every impression reports a made-up but plausible revenue.
 class SimulatedAdNetwork : public IAdNetwork {
 public:
+    // The name the simulated network reports in impressions.
     static constexpr const char* kNetworkName = "SimulatedNetwork";
 
     SimulatedAdNetwork();
@@ -89,18 +90,28 @@ public:
 private:
     enum class SlotState { Empty, Loading, Ready };
     struct Slot {
+        // Whether the slot holds nothing, is loading or holds a ready advert.
         SlotState state = SlotState::Empty;
+        // When each load was asked for. Units: real seconds since start.
         std::vector<double> loadRequests;
+        // Adverts of this format shown so far.
         int impressions = 0;
         bool visible = false;  // banners only
+        // The banner's on-screen object, while shown.
         engine::Handle<engine::GameObject> view;
     };
     struct Showing {
+        // What is being shown.
         SimulatedAdFormat format;
+        // When it appeared. Units: real seconds since start.
         double startedAt = 0.0;
+        // How long it lasts (until the reward for a rewarded video). Units: real seconds.
         double length = 0.0;
+        // Its time is up: the close button may be used.
         bool finished = false;
+        // The game speed to give back when it closes.
         float timeScaleBefore = 1.0f;
+        // The advert's full-screen object.
         engine::Handle<engine::GameObject> view;
     };
 

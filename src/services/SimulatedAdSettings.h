@@ -24,12 +24,18 @@ struct SimulatedFormatSettings {
 //     "autoClose": false }
 // Every key is optional; a missing one keeps its default.
 struct SimulatedAdSettings {
+    // Error code of a load that found no advert.
     static constexpr int kNoFillCode = 509;
 
+    // How interstitials behave.
     SimulatedFormatSettings interstitial{true, 1.0, {}, 0, 5.0, 0.0085};
+    // How rewarded videos behave.
     SimulatedFormatSettings rewarded{true, 1.0, {}, 0, 5.0, 0.0180};
+    // How banners behave.
     SimulatedFormatSettings banner{true, 1.0, {}, 0, 0.0, 0.0004};
+    // How medium rectangles behave.
     SimulatedFormatSettings mrec{true, 1.0, {}, 0, 0.0, 0.0011};
+    // How app-open adverts behave.
     SimulatedFormatSettings appOpen{true, 1.0, {}, 0, 5.0, 0.0040};
     // Close a finished full-screen advert by itself (headless runs, where nobody taps the X).
     bool autoClose = false;

@@ -19,6 +19,7 @@ namespace Tumblekin {
 // itself (or by its close button), and each impression reports a paid value.
 class SimulatedAppOpenService : public IAppOpenAdService {
 public:
+    // The adapter name the simulated service reports.
     static constexpr const char* kAdapterName = "SimulatedAppOpenAdapter";
 
     ~SimulatedAppOpenService() override;

@@ -22,25 +22,38 @@ class VelmoAnalysisManager : public engine::Component {
 public:
     // Positions of the remote settings list that the game reads.
     static constexpr size_t kInterstitialsAllowed = 0;
+    // Remote settings entry: rewarded adverts allowed.
     static constexpr size_t kRewardedAllowed = 1;
+    // Remote settings entry: app-open advert at start allowed.
     static constexpr size_t kAppOpenAllowed = 2;
+    // Remote settings entry: least time between interstitials (seconds).
     static constexpr size_t kInterstitialDelay = 3;
+    // Remote settings entry: interstitial when leaving a match for the menu.
     static constexpr size_t kInterstitialOnLeaveMatch = 4;
+    // Wait before a failed analytics start or remote fetch is tried again. Units: game seconds.
     static constexpr float kRetrySeconds = 10.0f;
 
+    // The analytics and remote settings manager of the current run.
     static inline engine::Handle<VelmoAnalysisManager> Instance;
     // The manager, or null after logging that it is missing.
     static VelmoAnalysisManager* instance();
 
+    // Set once the primary analytics service has started; events are dropped before.
     bool sendAnalytics = false;
+    // Fired when the primary analytics service has started.
     GameEvent<> OnFirebaseInitialized;
+    // The remote settings list, read by position (see the entries above).
     std::vector<FirebaseRemoteData> remote_Data;
+    // Fired when the remote settings have been fetched and applied.
     GameEvent<> OnRemoteConfigInitialized;
     // Settings: fetch the remote settings whenever the service has started, and where the
     // entries' defaults come from (an asset name) while the scene lists none.
+    // Fetch the remote settings as soon as the service has started.
     bool fetchRemoteOnInitialized = true;
+    // Content file of the bundled remote settings defaults.
     std::string remoteDefaultsAsset = "remote-settings/defaults";
     // The list is read all game long, so the manager normally outlives the start-up scene.
+    // Keep the manager across scene loads.
     bool dontDestroyOnLoad = true;
 
     // Where the remote settings document is fetched from: a local file path or an http(s) URL.

@@ -23,18 +23,29 @@ public:
         Session_20_Minutes = 7,
     };
 
+    // The play-time tracker of the current run.
     static inline engine::Handle<VelmoSessionAnalyticsManager> Instance;
 
+    // Send the 1-minute play-time event.
     bool for1minutes = true;
+    // Send the 2-minute play-time event.
     bool for2minutes = true;
+    // Send the 3-minute play-time event.
     bool for3minutes = true;
+    // Send the 4-minute play-time event.
     bool for4minutes = true;
+    // Send the 5-minute play-time event.
     bool for5minutes = true;
+    // Send the 10-minute play-time event.
     bool for10minutes = true;
+    // Send the 15-minute play-time event.
     bool for15minutes = true;
+    // Send the 20-minute play-time event.
     bool for20minutes = true;
+    // The last milestone reached this session. Units: minutes of play.
     int32_t currentMinutes = 0;
 
+    // Called at each milestone besides its event, when code has set them.
     static inline std::function<void()> on1minuteMethod;
     static inline std::function<void()> on2minuteMethod;
     static inline std::function<void()> on3minuteMethod;

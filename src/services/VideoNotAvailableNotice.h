@@ -10,6 +10,7 @@ namespace Tumblekin {
 // of game time.
 class VideoNotAvailableNotice {
 public:
+    // How long the notice stays. Units: game seconds.
     static constexpr float kLifeSeconds = 1.7f;
     VideoNotAvailableNotice() = delete;
     static engine::GameObject* Create();

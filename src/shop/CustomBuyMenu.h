@@ -29,38 +29,57 @@ class CustomizationCard;
 // sibling lists through it.
 class CustomBuyMenu : public engine::Component {
 public:
+    // Price of the random weapon offer. Units: coins.
     static constexpr int kRandomWeaponPrice = 500;
+    // Coins paid for a watched advert. Units: coins.
     static constexpr int kAdvertCashReward = 100;
     static constexpr float kReenableDelay = 2.0f;  // game seconds after an advert request
 
     const char* TypeName() const override { return "CustomBuyMenu"; }
 
     // Weapons tab.
+    // The weapons tab's panel.
     engine::Handle<engine::GameObject> weaponMenu;
+    // The weapons tab's heading image.
     engine::Handle<engine::UIImage> weaponHeading;
+    // The weapons tab's heading label.
     engine::Handle<engine::UIText> weaponHeadingText;
+    // The "Random" weapon card (also an entry of weapons).
     engine::Handle<CustomWeaponCustomization> randomWeapon;
+    // Every weapon card, "Random" included.
     std::vector<engine::Handle<CustomWeaponCustomization>> weapons;
     // Skins tab.
+    // The skins tab's panel.
     engine::Handle<engine::GameObject> skinsMenu;
+    // The skins tab's heading image.
     engine::Handle<engine::UIImage> skinHeading;
+    // The skins tab's heading label.
     engine::Handle<engine::UIText> skinHeadingText;
+    // The "None" skin card (also an entry of skins).
     engine::Handle<CustomSkinCustomization> noneSkin;
+    // Every skin card, "None" included.
     std::vector<engine::Handle<CustomSkinCustomization>> skins;
     // Player tab: characters and colours.
+    // The player tab's panel (characters and colours).
     engine::Handle<engine::GameObject> PlayerSelection;
+    // The player tab's heading image.
     engine::Handle<engine::UIImage> PlayerHeading;
+    // The player tab's heading label.
     engine::Handle<engine::UIText> PlayerHeadingText;
+    // Every character card.
     std::vector<engine::Handle<CustomPlayerCustomization>> customPlayer;
     engine::Handle<CustomColorCustomization> randomColor;  // entry 0 of `colors`
+    // Every colour card; entry i (from 1) is the card named i.
     std::vector<engine::Handle<CustomColorCustomization>> colors;
 
     engine::Color headingTextColor{0.62f, 0.67f, 0.86f, 1.0f};  // labels of the tabs not shown
     // The looks of the shown tab's heading and of the others: the headings copy their shape,
     // colour and outline.
     engine::Handle<engine::UIImage> headingSelectedSprite;
+    // Look of the headings of the tabs not shown.
     engine::Handle<engine::UIImage> headingNormalSprite;
 
+    // The button that offers coins for a watched advert.
     engine::Handle<engine::Button> cashRewardBtn;
     // Shown by the player's fighter in the menus while the random weapon is chosen.
     engine::Handle<engine::GameObject> RandomDice;
@@ -68,9 +87,13 @@ public:
     // The hidden developer panel: two invisible controls add their step to `testingCount`; the
     // panel opens when the count reaches the target exactly, and a count past it starts over.
     std::vector<engine::Handle<engine::GameObject>> testingMenu;
+    // Progress of the hidden tap sequence (see above).
     int testingCount = 0;
+    // What one of the two hidden controls adds to testingCount.
     int testingStep1 = 1;
+    // What the other hidden control adds to testingCount.
     int testingStep2 = 5;
+    // The count that opens the developer panel.
     int testingTarget = 17;
 
     void OnEnable() override;

@@ -14,12 +14,15 @@ namespace Tumblekin {
 // premium character. The card named "Random", entry 0 of the shop's colour list, draws a colour.
 class CustomColorCustomization : public CustomizationCard {
 public:
+    // Name of the card that draws a random colour.
     static constexpr const char* kRandomCardName = "Random";
 
     CustomColorCustomization() { cardType = CustomizationIdentifier::Color; }
     const char* TypeName() const override { return "CustomColorCustomization"; }
 
+    // The colour this card paints the default stick figure with.
     engine::Color color = engine::Color::White();
+    // The card's swatch, painted with color.
     engine::Handle<engine::UIImage> ColorTarget;
 
     void UpdateColor();

@@ -18,7 +18,9 @@ class CustomExpressionBuyMenu : public engine::Component {
 public:
     const char* TypeName() const override { return "CustomExpressionBuyMenu"; }
 
+    // The faces shown one at a time.
     std::vector<engine::Handle<engine::GameObject>> expressions;
+    // How long each face stays. Units: real seconds.
     float delay = 3.0f;
 
     void OnEnable() override;

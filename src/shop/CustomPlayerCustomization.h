@@ -16,6 +16,7 @@ public:
     CustomPlayerCustomization() { cardType = CustomizationIdentifier::Player; }
     const char* TypeName() const override { return "CustomPlayerCustomization"; }
 
+    // The character's picture on the card.
     engine::Handle<engine::UIImage> playerIcon;
 
     void UpdatePlayer();

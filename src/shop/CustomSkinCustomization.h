@@ -8,6 +8,7 @@ namespace Tumblekin {
 // card named "None" takes the accessory off.
 class CustomSkinCustomization : public CustomizationCard {
 public:
+    // Name of the card that takes the accessory off.
     static constexpr const char* kNoneCardName = "None";
 
     CustomSkinCustomization() { cardType = CustomizationIdentifier::Skins; }

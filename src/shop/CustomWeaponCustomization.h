@@ -13,11 +13,13 @@ namespace Tumblekin {
 // named "Random" gives a random weapon each match instead.
 class CustomWeaponCustomization : public CustomizationCard {
 public:
+    // Name of the card that gives a random weapon each match.
     static constexpr const char* kRandomCardName = "Random";
 
     CustomWeaponCustomization() { cardType = CustomizationIdentifier::Weapons; }
     const char* TypeName() const override { return "CustomWeaponCustomization"; }
 
+    // The weapon's picture on the card.
     engine::Handle<engine::UIImage> weaponImage;
 
     void UpdateWeapon();

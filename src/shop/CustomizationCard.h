@@ -32,7 +32,9 @@ public:
     engine::Handle<engine::UIText> coinsTxt;         // coin price
     engine::Handle<engine::GameObject> coinsIcon;    // coin price badge
     engine::Handle<engine::GameObject> selected;     // mark of the card in use
+    // Kind of card (weapon, skin, colour, character); its name starts the card's store key.
     CustomizationIdentifier cardType = CustomizationIdentifier::Weapons;
+    // How the card is paid: Free, Coins or Ads (watched adverts).
     Currency currencyType = Currency::Coins;
     int cost = 0;  // what is left to pay: coins, or adverts still to watch; 0 or less is unlocked
 

@@ -12,6 +12,7 @@ namespace Tumblekin {
 // canvas of its own above the menus.
 class NoticeSpawner {
 public:
+    // Notice shown when a purchase costs more coins than the player has.
     static constexpr std::string_view kNotEnoughCoins = "NotEnoughCoins";
 
     NoticeSpawner() = delete;

@@ -16,6 +16,7 @@ class TipManager : public engine::Component {
 public:
     const char* TypeName() const override { return "TipManager"; }
 
+    // The tips, one shown per start of the scene, in turn.
     std::vector<engine::Handle<engine::GameObject>> tips;
 
     void Start() override;

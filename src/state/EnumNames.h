@@ -12,6 +12,7 @@ namespace Tumblekin {
 // store keys spell them. Name lookups are exact and case-sensitive.
 template <typename Enum, std::size_t Count>
 struct EnumNames {
+    // Each value with its name.
     std::array<std::pair<Enum, std::string_view>, Count> entries;
 
     constexpr std::string_view NameOf(Enum value) const {

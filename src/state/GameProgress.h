@@ -23,20 +23,20 @@ public:
     StoredInt playerColorSelected{StoreKeys::ColorPlayer, 1};  // colour card; 0 is the "Random" card
     StoredInt bossCount{StoreKeys::BossCount, 1};              // boss of the next boss-mode match
     StoredInt bossCountTwoPlayer{StoreKeys::BossCountTwoPlayer, 1};  // boss of the duel ladder's next boss level
-    StoredSwitch isSoundOn{StoreKeys::Sound, true};
-    StoredSwitch isMusicOn{StoreKeys::Music, true};
-    StoredSwitch isVibrationOn{StoreKeys::Vibration, true};
+    StoredSwitch isSoundOn{StoreKeys::Sound, true};  // sound effects on
+    StoredSwitch isMusicOn{StoreKeys::Music, true};  // music on
+    StoredSwitch isVibrationOn{StoreKeys::Vibration, true};  // haptic taps on
     StoredInt PlayerSelected{StoreKeys::PremiumSkinPlayer, 0};  // playable character
-    StoredInt playerLevel{StoreKeys::PlayerLevel, 1};
+    StoredInt playerLevel{StoreKeys::PlayerLevel, 1};  // the player level
     StoredFloat currentExp{StoreKeys::CurrentEXP, 0.0f};  // progress to the next level, normally in [0, 1)
     StoredInt levelCount{StoreKeys::LevelCount, 1};       // next level over all non-survival modes
-    StoredInt levelCount2P{StoreKeys::LevelCount2P, 1};
-    StoredInt levelCount3P{StoreKeys::LevelCount3P, 1};
-    StoredInt levelCount4P{StoreKeys::LevelCount4P, 1};
-    StoredInt levelCountBoss{StoreKeys::LevelCountBoss, 1};
-    StoredInt levelCountSurvival{StoreKeys::LevelCountSurvival, 1};
-    StoredInt levelCountSurvivalSquidGame{StoreKeys::LevelCountSurvivalSquidGame, 1};
-    StoredInt levelCountSurvivalSprunki{StoreKeys::LevelCountSurvivalSprunki, 1};
+    StoredInt levelCount2P{StoreKeys::LevelCount2P, 1};  // next duel level
+    StoredInt levelCount3P{StoreKeys::LevelCount3P, 1};  // next three-fighter level
+    StoredInt levelCount4P{StoreKeys::LevelCount4P, 1};  // next four-fighter level
+    StoredInt levelCountBoss{StoreKeys::LevelCountBoss, 1};  // next boss-mode level
+    StoredInt levelCountSurvival{StoreKeys::LevelCountSurvival, 1};  // next SurvivalMode run
+    StoredInt levelCountSurvivalSquidGame{StoreKeys::LevelCountSurvivalSquidGame, 1};  // next SquidGame run
+    StoredInt levelCountSurvivalSprunki{StoreKeys::LevelCountSurvivalSprunki, 1};  // next Sprunki run
     StoredInt mapSequence{StoreKeys::MapSequence, 1};  // map used while mapSelected is 0
 
     // Reads every key of the saved game; an absent key leaves its value as it is.
@@ -50,6 +50,7 @@ public:
     // LoadOnceThenPutBackUnsaved reads the whole saved game again.
     void ResetToStartValues();
 
+    // The one saved game of the process.
     static GameProgress instance;
 
 private:

@@ -15,9 +15,13 @@ public:
     int Get() const;
 
     // The layers the fighters' bodies and weapons live on, by side.
+    // Bodies of side 1 (the human's fighter).
     static const LayerByName kSideOneBody;
+    // Bodies of side 2 (the computer opponents).
     static const LayerByName kSideTwoBody;
+    // Weapons of side 1.
     static const LayerByName kSideOneWeapon;
+    // Weapons of side 2.
     static const LayerByName kSideTwoWeapon;
 
 private:

@@ -21,7 +21,9 @@ enum class ModeKind { Versus, Boss, Survival, Menu };
 
 // Everything that sets one game mode apart, in one row; the menu's buttons stay with the menu.
 struct ModeRow {
+    // The mode this row describes; rows stand in the order of the mode values.
     Constants mode;
+    // How the mode's arena is built.
     ModeKind kind;
     int32_t enemies;      // computer fighters the arena spawns; a boss or a survival map brings its own
     int32_t survivalMap;  // which survival set-up the arena builds (0 survival, 1 squid game, 2 sprunki)
@@ -57,7 +59,9 @@ inline constexpr std::array<ModeRow, AllConstants.size()> kModeRows{{
 class ModeTable {
 public:
     struct Entry {
+        // The mode the value belongs to.
         Constants mode;
+        // The mode's value in this table.
         int32_t value;
     };
 

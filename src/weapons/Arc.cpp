@@ -69,7 +69,7 @@ void Arc::Counters() {
     CooldownUlt -= 1;
     timeFirsAtt += 1;
     if (CooldownUlt == kGhostEndsAt)
-        if (engine::GameObject* fighter = PlayerParent.Get()) GhostMode::Leave(*fighter, PlayerOneOrTwo, true);
+        ghost_.Leave();
     if (CooldownUlt < 0) ShowReady();
     if (Cooldown <= 190) ClearConstraints();
 }
@@ -109,7 +109,7 @@ void Arc::Shoot() {
 void Arc::Release() {
     CooldownUlt = kUltCooldown;
     if (engine::SpriteRenderer* symbol = symboleUlt.Get()) symbol->color = engine::Color::Black();
-    if (engine::GameObject* fighter = PlayerParent.Get()) GhostMode::Enter(*fighter, GhostMode::kGhostAlpha, true);
+    if (engine::GameObject* fighter = PlayerParent.Get()) ghost_.Enter(*fighter, GhostMode::kGhostAlpha, true);
     if (engine::Rigidbody2D* body = Corps.Get()) body->AddForce(Power * dash, engine::ForceMode2D::Impulse);
 }
 

@@ -2,6 +2,7 @@
 
 #include "weapons/RangedWeapon.h"
 #include "state/Tuned.h"
+#include "weapons/GhostMode.h"
 
 namespace engine {
 class LineRenderer;
@@ -51,6 +52,7 @@ protected:
     engine::Color ReadyColour() const override;
 
 private:
+    GhostMode ghost_;
     void DrawPose(engine::Vec2 aim) const;
     void Shoot();
     bool Drawing() const;

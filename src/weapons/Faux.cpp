@@ -52,7 +52,7 @@ void Faux::PerformSpecial() {
     MeleeSpecials::FireFrom(ObjectEnvoi.Get(), transform());
     SetFieldRadius(kFieldRadius);
     MeleeSpecials::Paint(symboleUlt.Get(), {0, 0, 0, 1});
-    if (engine::GameObject* fighter = FighterObject()) GhostMode::Enter(*fighter, GhostMode::kGhostAlpha, true);
+    if (engine::GameObject* fighter = FighterObject()) ghost_.Enter(*fighter, GhostMode::kGhostAlpha, true);
 }
 
 void Faux::TimedEffects() {
@@ -60,8 +60,7 @@ void Faux::TimedEffects() {
         SetFieldRadius(std::max(FieldRadius() - kShrinkPerStep, 0.0f));
         if (engine::GameObject* field = ObjectEnvoi.Get()) field->transform().SetPosition(transform().position());
     }
-    if (Cooldown == kGhostEndsAt)
-        if (engine::GameObject* fighter = FighterObject()) GhostMode::Leave(*fighter, PlayerOneOrTwo, true);
+    if (Cooldown == kGhostEndsAt) ghost_.Leave();
 }
 
 }  // namespace Tumblekin

@@ -2,6 +2,7 @@
 
 #include "weapons/WeaponBase.h"
 #include "state/Tuned.h"
+#include "weapons/GhostMode.h"
 
 namespace Tumblekin {
 
@@ -30,6 +31,7 @@ protected:
     void TimedEffects() override;
 
 private:
+    GhostMode ghost_;
     void SetFieldRadius(float radius);
     engine::GameObject* FighterObject() const;
 };

@@ -91,7 +91,7 @@ void Shuriken::StartFinale() {
     Cooldown = kFinaleCooldown;
     Show(fire, true);
     SetOwnShape(false);
-    if (engine::GameObject* fighter = PlayerParent.Get()) GhostMode::Enter(*fighter, 0.0f, true);
+    if (engine::GameObject* fighter = PlayerParent.Get()) ghost_.Enter(*fighter, 0.0f, true);
     if (engine::Rigidbody2D* body = rb.Get()) body->AddForce(Power * kDashImpulse, engine::ForceMode2D::Impulse);
     NumberShuriken = 0;
 }
@@ -99,7 +99,7 @@ void Shuriken::StartFinale() {
 void Shuriken::EndFinale() {
     maniment /= kFinaleArmBoost;
     Show(fire, false);
-    if (engine::GameObject* fighter = PlayerParent.Get()) GhostMode::Leave(*fighter, PlayerOneOrTwo, true);
+    ghost_.Leave();
     SetOwnShape(true);
 }
 

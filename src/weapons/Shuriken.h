@@ -4,6 +4,7 @@
 
 #include "weapons/RangedWeapon.h"
 #include "state/Tuned.h"
+#include "weapons/GhostMode.h"
 
 namespace engine {
 class Collider2D;
@@ -40,6 +41,7 @@ protected:
     void TakeRegistryEffects() override;
 
 private:
+    GhostMode ghost_;
     void ThrowStar();
     void StartFinale();
     void EndFinale();

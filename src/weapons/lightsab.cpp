@@ -1,5 +1,7 @@
 #include "weapons/lightsab.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -80,6 +82,7 @@ void lightsab::SaberStep() {
     if (DoubleActive)
         if (engine::Rigidbody2D* body = rb.Get())
             body->AddForceAtPosition(direction * (15.0f * kStep), body->position(), engine::ForceMode2D::Impulse);
+    CloseHingeRange();
     Step();
 }
 
@@ -106,10 +109,7 @@ void lightsab::PerformSpecial() {
     if (DoubleActive) {
         DoubleActive = false;
         ApplyForm(kSingle);
-        if (engine::GameObject* other = AutreSabre.Get()) {
-            other->transform().SetPosition(transform().position());
-            other->SetActive(true);
-        }
+        DrawSecondSaber();
         MeleeSpecials::Show(doubleSabreApp, false);
     } else {
         DoubleActive = true;
@@ -131,10 +131,41 @@ void lightsab::ApplyForm(const Form& form) {
         hits->chocpowerSmallMember = form.smallMember;
         hits->chocpowerWeapon = form.weapon;
     }
+    hingeLimit_ = form.hingeLimit;
     if (engine::HingeJoint2D* hinge = mainHing.Get()) {
         hinge->useLimits = true;
-        hinge->limits = {-form.hingeLimit, form.hingeLimit};
+        // A blade that lies outside the narrower range keeps its place; the range closes on it
+        // step by step (see CloseHingeRange) instead of snapping it back in one step.
+        const float open = std::min(std::max(form.hingeLimit, std::fabs(hinge->jointAngle())), kDouble.hingeLimit);
+        hinge->limits = {-open, open};
     }
+}
+
+void lightsab::CloseHingeRange() {
+    engine::HingeJoint2D* hinge = mainHing.Get();
+    if (!hinge || hinge->limits.max <= hingeLimit_) return;
+    const float reach = std::max(std::fabs(hinge->jointAngle()), hingeLimit_);
+    const float open = std::max(hingeLimit_, std::min(hinge->limits.max - kRangeClosingPerStep, reach));
+    hinge->limits = {-open, open};
+}
+
+// The second saber appears in the other hand, along the first one. Put at the first saber's own
+// place, its grip lay a hand's reach or a blade's length from the hand it is pinned to, and the
+// pin dragged it back across the fighter in one step, tearing that hand from its arm.
+void lightsab::DrawSecondSaber() {
+    engine::GameObject* other = AutreSabre.Get();
+    if (!other) return;
+    other->transform().SetRotation(transform().rotation());
+    Player* fighter = Wielder();
+    engine::HingeJoint2D* grip = other->GetComponent<engine::HingeJoint2D>();
+    engine::Rigidbody2D* otherHand = fighter ? fighter->Hand2.Get() : nullptr;
+    if (grip && otherHand) {
+        other->SetActive(false);
+        MeleeSpecials::AttachToLimb(*grip, otherHand);
+        return;
+    }
+    other->transform().SetPosition(transform().position());
+    other->SetActive(true);
 }
 
 void lightsab::UnleashPower() {

@@ -53,6 +53,8 @@ public:
     };
     static constexpr Form kSingle{{0.0f, -0.0724f}, {0.27f, 5.011055f}, 0.03f, 15.0f, 20.0f, 5.0f, 90.0f};
     static constexpr Form kDouble{{0.0f, -1.610428f}, {0.27f, 8.0871f}, 0.068f, 20.0f, 25.0f, 7.0f, 180.0f};
+    // How fast the hinge range closes on a blade left outside it by the change to the single form.
+    static constexpr float kRangeClosingPerStep = 4.0f;  // degrees
 
     void Start() override;
     void FixedUpdate() override;
@@ -70,9 +72,13 @@ protected:
 private:
     void SaberStep();
     void ApplyForm(const Form& form);
+    void CloseHingeRange();
+    void DrawSecondSaber();
     void UnleashPower();
     void Unleash(engine::GameObject* effect, const std::shared_ptr<engine::AudioClip>& clip, float volume);
     void SetEffectBox(engine::GameObject* effect, bool enabled);
+
+    float hingeLimit_ = kSingle.hingeLimit;  // the range of the present form, where the hinge range closes to
 };
 
 }  // namespace Tumblekin

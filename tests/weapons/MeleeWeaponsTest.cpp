@@ -142,6 +142,35 @@ TEST_F(MeleeWeapons, TheScytheFieldShrinksToNothingIn94StepsWhileTheFighterIsAGh
     EXPECT_EQ(human_->Head->gameObject().layer(), 8);
 }
 
+// The fault this guards: the end of the ghost put every sprite's object on the body layer at full
+// colour, so the fighter's block bubble became a solid, opaque disc that gripped and carried off
+// the other fighter's limbs, and the scythe's field moved onto the body layer.
+TEST_F(MeleeWeapons, TheEndOfTheScytheGhostGivesEveryPartBackItsOwnLayerAndColour) {
+    auto* scythe = Arm<Faux>("templates/weapons/melee/Scythe");
+    ASSERT_TRUE(scythe);
+    engine::Transform* bubbleAt = human_->transform().Find("Shield");
+    ASSERT_TRUE(bubbleAt);
+    engine::GameObject& bubble = bubbleAt->gameObject();
+    auto* bubblePicture = bubble.GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(bubblePicture);
+    const int bubbleLayer = bubble.layer();
+    const float bubbleAlpha = bubblePicture->color.a;
+    ASSERT_LT(bubbleAlpha, 1.0f) << "the bubble is drawn see-through";
+    engine::GameObject* field = scythe->ObjectEnvoi.Get();
+    ASSERT_TRUE(field);
+    const int fieldLayer = field->layer();
+
+    WarmUp(*scythe);
+    ArmAndRelease();
+    ASSERT_EQ(human_->Head->gameObject().layer(), 20);
+    while (scythe->Cooldown > Faux::kGhostEndsAt - 1) Steps(1);
+
+    EXPECT_EQ(human_->Head->gameObject().layer(), 8) << "the body is solid again";
+    EXPECT_EQ(bubble.layer(), bubbleLayer) << "the bubble stops blades, never bodies";
+    EXPECT_FLOAT_EQ(bubblePicture->color.a, bubbleAlpha);
+    EXPECT_EQ(field->layer(), fieldLayer);
+}
+
 TEST_F(MeleeWeapons, TheSawBladeGrowsHalfAgainUntilCooldown135) {
     auto* saw = Arm<SCi>("templates/weapons/melee/Saw");
     ASSERT_TRUE(saw);
@@ -218,6 +247,56 @@ TEST_F(LightSaber, EachReleaseSwitchesTheBladeBoxTheHitNumbersAndTheHingeRange) 
     EXPECT_FLOAT_EQ(saber_->saberStat->chocpowerWeapon, 5.0f);
     EXPECT_FLOAT_EQ(saber_->mainHing->limits.min, -90.0f);
     EXPECT_TRUE(saber_->AutreSabre->activeSelf());
+}
+
+// The fault this guards: the second saber came back at the first saber's own place, far from the
+// hand it is pinned to, and the pin dragged it across the fighter and tore that hand off its arm.
+TEST_F(LightSaber, TheSecondSaberComesBackInTheOtherHandAlongTheFirst) {
+    Release();
+    ASSERT_TRUE(saber_->DoubleActive);
+    Aim({-0.7f, 0.7f}, true);  // the double blade swung away from the idle hand
+    Steps(60);
+    Release();
+    ASSERT_FALSE(saber_->DoubleActive);
+    auto* grip = saber_->AutreSabre->GetComponent<engine::HingeJoint2D>();
+    ASSERT_TRUE(grip);
+    ASSERT_TRUE(grip->IsInWorld());
+    EXPECT_LT(grip->anchorSeparation(), 0.05f);
+    EXPECT_EQ(grip->connectedBody.Get(), human_->Hand2.Get());
+}
+
+// Going back to the single blade narrows the hinge range from 180 to 90 degrees; a blade outside
+// the new range is not snapped back in one step, the range closes on it.
+TEST_F(LightSaber, TheNarrowerRangeClosesOnABladeLeftOutsideIt) {
+    Release();
+    ASSERT_TRUE(saber_->DoubleActive);
+    engine::HingeJoint2D* hinge = saber_->mainHing.Get();
+    ASSERT_TRUE(hinge);
+    while (saber_->Cooldown > 0) Steps(1);
+    engine::Rigidbody2D* blade = saber_->rb.Get();
+    ASSERT_TRUE(blade);
+    // Swung far round in the double form: turned about its grip, which stays in the hand.
+    const engine::Vec2 grip = blade->transform().TransformPoint(hinge->anchor);
+    const float turned = blade->rotation() + 150.0f - hinge->jointAngle();
+    const float radians = turned * engine::Mathf::Deg2Rad;
+    const engine::Vec2 gripOffset{-hinge->anchor.y * std::sin(radians), hinge->anchor.y * std::cos(radians)};
+    blade->SetRotation(turned);
+    blade->SetPosition(grip - gripOffset);
+    blade->SetVelocity({});
+    blade->SetAngularVelocity(0.0f);
+    ArmAndRelease();
+    ASSERT_GT(std::fabs(hinge->jointAngle()), 100.0f) << "the blade lies past the single blade's range";
+    ASSERT_FALSE(saber_->DoubleActive);
+    float previous = hinge->limits.max;
+    EXPECT_GE(previous, std::fabs(hinge->jointAngle()) - 1.0f) << "the blade keeps its place";
+    for (int step = 0; step < 60; ++step) {
+        Steps(1);
+        EXPECT_GE(hinge->limits.max, previous - lightsab::kRangeClosingPerStep - 1e-3f);
+        EXPECT_LE(hinge->limits.max, previous + 1e-3f);
+        previous = hinge->limits.max;
+    }
+    EXPECT_FLOAT_EQ(hinge->limits.max, lightsab::kSingle.hingeLimit);
+    EXPECT_FLOAT_EQ(hinge->limits.min, -lightsab::kSingle.hingeLimit);
 }
 
 TEST_F(LightSaber, AnArmedForcePowerWaitsForTheNextReleaseAndTheDrawLeavesItAlone) {

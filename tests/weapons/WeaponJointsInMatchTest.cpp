@@ -1,6 +1,7 @@
 // The weapons whose specials pull hardest on their own fighter (the light saber's double blade
 // with its wider hinge limits and its push along the last aim, the knife's teleport, the hammer's
-// spin, the yoyo pinned in the air) in a real one-against-one match: the saved
+// spin, the yoyo pinned in the air, the scythe's long hooked blade with its ghost and pulling
+// field, the ice-cream mountain swelling out of the ground) in a real one-against-one match: the saved
 // weapon in the human's hand, the match's aim stick swept round and let go again and again so
 // the special fires many times. No hinge of either fighter may open by a limb's length.
 #include <algorithm>
@@ -109,7 +110,8 @@ TEST_P(WeaponJointsInMatch, FightersStayWholeThroughManySpecials) {
 
 INSTANTIATE_TEST_SUITE_P(HardPullingSpecials, WeaponJointsInMatch,
                          ::testing::Values(HeldWeapon{"LightSaber", 25}, HeldWeapon{"Knife", 6},
-                                           HeldWeapon{"Hammer", 2}, HeldWeapon{"Yoyo", 12}),
+                                           HeldWeapon{"Hammer", 2}, HeldWeapon{"Yoyo", 12},
+                                           HeldWeapon{"Scythe", 17}, HeldWeapon{"IceCream", 10}),
                          [](const ::testing::TestParamInfo<HeldWeapon>& info) { return info.param.name; });
 
 }  // namespace
