@@ -112,6 +112,7 @@ bool Tournament::ParseBoutLine(const std::string& line, Result& result) {
         result.seconds = doc.at("game_seconds").get<double>();
         result.firstHp = doc.at("hp").at(0).get<float>();
         result.secondHp = doc.at("hp").at(1).get<float>();
+        result.knockOut = doc.value("knock_out", false);
     } catch (const nlohmann::json::exception&) {
         return false;
     }
@@ -159,10 +160,14 @@ std::string Tournament::TableText(const std::vector<WeaponRow>& rows, const std:
              << std::setw(13) << std::setprecision(2) << (row.bouts ? row.damageDealt / row.bouts : 0.0)
              << std::setprecision(1) << "\n";
     const auto lengths = LengthSummary(results);
-    int unstarted = 0;
-    for (const Result& r : results) unstarted += r.winner == "none";
+    int unstarted = 0, knockOuts = 0;
+    for (const Result& r : results) {
+        unstarted += r.winner == "none";
+        knockOuts += r.knockOut;
+    }
     text << "match length (game s): min " << lengths[0] << ", median " << lengths[1] << ", p90 " << lengths[2]
          << ", max " << lengths[3] << "\n";
+    text << "bouts ended by a knock-out: " << knockOuts << " of " << results.size() << "\n";
     if (unstarted) text << unstarted << " bouts never started (see a bout's own run for why)\n";
     return text.str();
 }
@@ -177,7 +182,8 @@ std::string Tournament::ReportJson(const std::vector<WeaponRow>& rows, const std
     doc["match_seconds"] = {{"min", lengths[0]}, {"median", lengths[1]}, {"p90", lengths[2]}, {"max", lengths[3]}};
     for (const Result& r : results)
         doc["bouts"].push_back({{"weapons", {r.bout.first, r.bout.second}}, {"seed", r.bout.seed}, {"winner", r.winner},
-                                {"game_seconds", r.seconds}, {"hp", {r.firstHp, r.secondHp}}});
+                                {"game_seconds", r.seconds}, {"hp", {r.firstHp, r.secondHp}},
+                                {"knock_out", r.knockOut}});
     return doc.dump(1) + "\n";
 }
 

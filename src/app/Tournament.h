@@ -32,6 +32,7 @@ public:
         float firstHp = 0.0f;
         // The red fighter's health at the end. Units: health-bar fraction.
         float secondHp = 0.0f;
+        bool knockOut = false;  // the red fighter went down to a blow on its knock-out part
     };
     struct WeaponRow {
         // The weapon number this row counts.

@@ -15,6 +15,7 @@
 #include "match/GameBegin.h"
 #include "state/CustomConstants.h"
 #include "state/StoreKeys.h"
+#include "weapons/skinad.h"
 
 namespace Tumblekin {
 namespace {
@@ -32,6 +33,14 @@ Player* Opponent(GameBegin& arena) {
 engine::Transform* TorsoOf(Player* fighter) {
     engine::Rigidbody2D* torso = fighter ? fighter->Torso2.Get() : nullptr;
     return torso ? &torso->transform() : nullptr;
+}
+
+// A knocked-out fighter's knock-out part is counting down to hiding the limp body.
+bool KnockedOut(Player* fighter) {
+    if (!fighter) return false;
+    for (skinad* skin : fighter->GetComponentsInChildren<skinad>(true))
+        if (skin->AiPart && skin->Desactive >= 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -90,6 +99,13 @@ void TournamentBout::ReleaseFighters() {
     GameBegin* arena = GameBegin::instance.Get();
     Player* first = arena->Player1.Get();
     Player* second = Opponent(*arena);
+    opponent_ = second;
+    auto fullHealth = [](Player* fighter) {
+        const float hp = fighter && fighter->healthBar ? fighter->healthBar->Hp : 0.0f;
+        return hp > 0.0f ? hp : 1.0f;
+    };
+    firstFullHp_ = fullHealth(first);
+    secondFullHp_ = fullHealth(second);
     if (PlayerDirection* steering = first->playerDirection.Get())
         steering->TakeComputerControl(TorsoOf(second), kComputerLevel);
     if (CustomGameManager* manager = CustomGameManager::Existing()) manager->StartGamePlay();
@@ -100,21 +116,27 @@ void TournamentBout::ReleaseFighters() {
 void TournamentBout::Report(const char* winner) {
     GameBegin* arena = GameBegin::instance.Get();
     Player* first = arena ? arena->Player1.Get() : nullptr;
-    Player* second = arena ? Opponent(*arena) : nullptr;
-    auto hp = [](Player* fighter) { return fighter && fighter->healthBar ? fighter->healthBar->Hp : 0.0f; };
+    Player* second = opponent_.Get();
+    // Health left as a share of the bar the fighter started with (an opponent may start on a shorter one).
+    auto hp = [](Player* fighter, float full) {
+        return fighter && fighter->healthBar ? fighter->healthBar->Hp / full : 0.0f;
+    };
     const double seconds = phase_ == Phase::Fighting ? engine::Time::time() - fightStart_ : 0.0;
-    out_ << BoutLine(firstWeapon_, secondWeapon_, winner, seconds, hp(first), hp(second)) << std::endl;
+    out_ << BoutLine(firstWeapon_, secondWeapon_, winner, seconds, hp(first, firstFullHp_), hp(second, secondFullHp_),
+                     KnockedOut(second))
+         << std::endl;
     phase_ = Phase::Done;
     finished_ = true;
 }
 
 std::string TournamentBout::BoutLine(int firstWeapon, int secondWeapon, const char* winner, double seconds,
-                                     float firstHp, float secondHp) {
+                                     float firstHp, float secondHp, bool knockedOut) {
     std::ostringstream line;
     line.setf(std::ios::fixed);
     line.precision(3);
     line << "{\"weapons\":[" << firstWeapon << "," << secondWeapon << "],\"winner\":\"" << winner
-         << "\",\"game_seconds\":" << seconds << ",\"hp\":[" << firstHp << "," << secondHp << "]}";
+         << "\",\"game_seconds\":" << seconds << ",\"hp\":[" << firstHp << "," << secondHp
+         << "],\"knock_out\":" << (knockedOut ? "true" : "false") << "}";
     return line.str();
 }
 

@@ -5,12 +5,16 @@
 
 #include "app/AutoplayDriver.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
 
 namespace Tumblekin {
 
+class Player;
+
 // One bout of a tournament: straight from the main scene into a 1v1 arena with the two weapons,
 // both fighters steered by the computer's own decision routine, no menus or adverts. When the bout
-// ends it prints one JSON line (weapons, winner, game seconds, health left) and the run stops.
+// ends it prints one JSON line (weapons, winner, game seconds, share of health left, whether the
+// red fighter was knocked out) and the run stops.
 class TournamentBout : public AutoplayDriver, public engine::EngineSystem {
 public:
     TournamentBout(int firstWeapon, int secondWeapon, std::ostream& out);
@@ -28,7 +32,7 @@ public:
     static constexpr int kComputerLevel = 2;
 
     static std::string BoutLine(int firstWeapon, int secondWeapon, const char* winner, double seconds, float firstHp,
-                                float secondHp);
+                                float secondHp, bool knockedOut);
 
 private:
     enum class Phase { Menu, Arena, Fighting, Done };
@@ -36,6 +40,10 @@ private:
     void ReleaseFighters();
     void Report(const char* winner);
 
+    // The red fighter, held from the start: a beaten opponent leaves the arena's list at once.
+    engine::Handle<Player> opponent_;
+    float firstFullHp_ = 1.0f;
+    float secondFullHp_ = 1.0f;
     int firstWeapon_;
     int secondWeapon_;
     std::ostream& out_;

@@ -9,6 +9,7 @@ class ArmeBleu : public engine::Component {
 public:
     const char* TypeName() const override { return "ArmeBleu"; }
 
+    // The weapon number of this side-1 weapon object ("arme bleue": blue weapon).
     int num = 0;
 };
 

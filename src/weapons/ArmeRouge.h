@@ -9,6 +9,7 @@ class ArmeRouge : public engine::Component {
 public:
     const char* TypeName() const override { return "ArmeRouge"; }
 
+    // The weapon number of this side-2 weapon object ("arme rouge": red weapon).
     int num = 0;
 };
 

@@ -14,6 +14,7 @@ class BombEffector : public engine::Component {
 public:
     const char* TypeName() const override { return "BombEffector"; }
 
+    // The effect switched on with the blast ("effet": effect).
     engine::Handle<engine::GameObject> Effet;
 
     void OnEnable() override;

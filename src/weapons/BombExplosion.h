@@ -19,8 +19,11 @@ class BombExplosion : public engine::Component {
 public:
     const char* TypeName() const override { return "BombExplosion"; }
 
+    // The explosion placed where the bomb goes off.
     engine::Handle<engine::GameObject> Explosion;
+    // The sound of the bomb going off.
     std::shared_ptr<engine::AudioClip> PowerAbilityEXPLOSE;
+    // Where the explosion sound plays.
     engine::Handle<engine::AudioSource> source;
 
     void Start() override;

@@ -14,14 +14,22 @@ class EpeDoublePlayer : public Sword {
 public:
     const char* TypeName() const override { return "EpeDoublePlayer"; }
 
+    // Set by the duel when its fight starts: the sword moves and charges only while this is true.
     bool active = false;
+    // The left-hand stick that side 1 aims with in the duel (side 2 uses the right one).
     engine::Handle<LeftJoystick> leftJoystick;
+    // Steps the sword stands still after a weapon clash (at most 70). Units: physics steps.
     int choctime = 0;
+    // Push strength of the duel sword's own strikes (it does not use the hit model). Units: force.
     float chocpower = 30.0f;
+    // The impact effect shown at strong duel strikes.
     engine::Handle<engine::GameObject> collision;
 
+    // How much each charge step fills the duel sword's bar. Units: bar length.
     static inline const Tuned<float> kDuelChargePerStep{"weapons", "EpeDoublePlayer", "duelChargePerStep", 0.3f};
+    // The duel sword's bar is full enough to release at this Propulsion. Units: bar length.
     static inline const Tuned<float> kDuelRelease{"weapons", "EpeDoublePlayer", "duelRelease", -3.1f};
+    // The longest pause after a weapon clash. Units: physics steps.
     static inline const Tuned<int> kMaxClashSteps{"weapons", "EpeDoublePlayer", "maxClashSteps", 70};
 
     void Start() override;

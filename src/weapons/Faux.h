@@ -14,10 +14,14 @@ public:
 
     engine::Handle<engine::GameObject> ObjectEnvoi;  // the shrinking field
 
+    // Steps after the field before the next may be armed. Units: physics steps.
     static inline const Tuned<int> kCooldown{"weapons", "Faux", "cooldown", 370};
+    // The field's radius when it is thrown. Units: world units.
     static inline const Tuned<float> kFieldRadius{"weapons", "Faux", "fieldRadius", 15.0f};
+    // How much the field's radius shrinks each step. Units: world units per step.
     static inline const Tuned<float> kShrinkPerStep{"weapons", "Faux", "shrinkPerStep", 0.16f};
     static inline const Tuned<int> kShrinkUntil{"weapons", "Faux", "shrinkUntil", 270};  // 100 steps, the release step included
+    // The fighter leaves ghost mode when Cooldown comes down to this (50 steps).
     static inline const Tuned<int> kGhostEndsAt{"weapons", "Faux", "ghostEndsAt", 320};
 
     void Start() override;

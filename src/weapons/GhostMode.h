@@ -22,7 +22,9 @@ namespace Tumblekin {
 // fighter's limbs and carried them off.
 class GhostMode {
 public:
+    // The layer that touches no fighter.
     static constexpr int kPassThroughLayer = 20;
+    // How see-through a ghost is (sprite alpha).
     static inline const Tuned<float> kGhostAlpha{"weapons", "GhostMode", "ghostAlpha", 0.35f};
 
     // Every sprite below `fighter`: alpha and layer 20. `skipWeapons` leaves objects tagged "arme".
@@ -34,11 +36,15 @@ public:
 
 private:
     struct FadedSprite {
+        // A sprite the ghost faded.
         engine::Handle<engine::SpriteRenderer> sprite;
+        // Its alpha before the ghost, given back on leaving (0 to 1).
         float alpha;
     };
     struct MovedObject {
+        // An object the ghost moved to the pass-through layer.
         engine::Handle<engine::GameObject> object;
+        // Its layer before the ghost, given back on leaving.
         int layer;
     };
     bool ghost_ = false;

@@ -14,12 +14,18 @@ class Hache : public WeaponBase {
 public:
     const char* TypeName() const override { return "Hache"; }
 
+    // Misleading name ("mountain"): the axe's ground shock.
     engine::Handle<engine::GameObject> Montagne;  // the ground shock
+    // The fighter's upper torso (Torso1), which the leap lifts and the slam drives down.
     engine::Handle<engine::Rigidbody2D> Corps;
+    // The axe hand, the fighter's Hand1, which the arm force drives.
     engine::Handle<engine::Rigidbody2D> Bras;
+    // The ground shock of this leap has gone off (one per leap); cleared at each release.
     bool Impact = false;
+    // The sound of the ground shock.
     std::shared_ptr<engine::AudioClip> PowerAbilityImpact;
 
+    // Steps after the leap before the next may be armed. Units: physics steps.
     static inline const Tuned<int> kCooldown{"weapons", "Hache", "cooldown", 270};
     static inline const Tuned<int> kLeapUntil{"weapons", "Hache", "leapUntil", 250};     // leaping while Cooldown is above this
     static inline const Tuned<int> kSlamUntil{"weapons", "Hache", "slamUntil", 210};     // slamming while Cooldown is between this and the leap

@@ -11,7 +11,9 @@ class Hammer : public Sword {
 public:
     const char* TypeName() const override { return "Hammer"; }
 
+    // Push strength of the impact effect for the hammer's blows. Units: force.
     static inline const Tuned<float> kImpactPush{"weapons", "Hammer", "impactPush", 1035.0f};
+    // Reach of the impact effect's push. Units: world units.
     static inline const Tuned<float> kImpactRadius{"weapons", "Hammer", "impactRadius", 1.1f};
 
     void Start() override;

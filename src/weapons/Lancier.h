@@ -10,13 +10,20 @@ class Lancier : public WeaponBase {
 public:
     const char* TypeName() const override { return "Lancier"; }
 
+    // Misleading name ("mountain"): the thrown electric sphere.
     engine::Handle<engine::GameObject> Montagne;  // the electric sphere
+    // The front hand, the fighter's Hand1, which the arm force drives.
     engine::Handle<engine::Rigidbody2D> Bras;
+    // The back hand, the fighter's Hand2, pulled the other way (the two-handed grip).
     engine::Handle<engine::Rigidbody2D> AutreBras;
+    // The fighter's lower torso (Torso2), taken at start; nothing on the spear pushes it yet.
     engine::Handle<engine::Rigidbody2D> Corps;
+    // Strength of the pull on the back hand: previous aim × -ReculLance × step length. Units: force per second.
     float ReculLance = 60.0f;
 
+    // Steps after a throw before the next may be armed. Units: physics steps.
     static inline const Tuned<int> kCooldown{"weapons", "Lancier", "cooldown", 200};
+    // Impulse of the sphere along the last aim. Units: impulse.
     static inline const Tuned<float> kThrowImpulse{"weapons", "Lancier", "throwImpulse", 25.0f};
 
     void Start() override;

@@ -18,12 +18,19 @@ class Montagne : public engine::Component {
 public:
     const char* TypeName() const override { return "Montagne"; }
 
+    // The mountain's height this step, from 0 toward Maxtaille × rationGrossi ("taille": size). Units: scale.
     float taille = 0.0f;
+    // Growth per step before the slow-down; the mountain ends at Maxtaille × rationGrossi. Units: scale.
     float Maxtaille = 0.5f;
+    // Play the mountain's sound when it appears.
     bool HasSound = false;
+    // Height over width: the width is taille / rationTaille.
     float rationTaille = 1.0f;
+    // How many times Maxtaille the mountain grows to (also how slowly it gets there).
     float rationGrossi = 4.0f;
+    // Where the mountain's sound plays; the arena's shared one.
     engine::Handle<engine::AudioSource> source;
+    // The sound of the mountain rising.
     std::shared_ptr<engine::AudioClip> PowerAbility;
 
     void OnEnable() override;

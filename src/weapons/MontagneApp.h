@@ -14,7 +14,9 @@ class MontagneApp : public engine::Component {
 public:
     const char* TypeName() const override { return "MontagneApp"; }
 
+    // The mountain raised where the cone lands.
     engine::Handle<engine::GameObject> Montagne;
+    // The mountain's solid shape, placed with it.
     engine::Handle<engine::GameObject> MontagneCollision;
 
     void Start() override;

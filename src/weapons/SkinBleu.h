@@ -9,6 +9,7 @@ class SkinBleu : public engine::Component {
 public:
     const char* TypeName() const override { return "SkinBleu"; }
 
+    // The accessory number; shown when it equals the player's chosen accessory (AccesorieB).
     int num = 0;
 
     // Every side-1 accessory in the scene, shown or hidden: shown exactly when `num` = `chosen`.

@@ -10,8 +10,11 @@ class SkinRouge : public engine::Component {
 public:
     const char* TypeName() const override { return "SkinRouge"; }
 
+    // The accessory number; shown when it equals the opponents' accessory (AccesorieR).
     int num = 0;
+    // Kept for the shop's skin cards; no code reads it.
     int UnlockNum = 0;
+    // Kept for the shop's skin cards; no code reads it.
     bool Accessible = false;
 
     // Shows every side-2 accessory whose `num` = `chosen`; the others keep their visibility.

@@ -22,14 +22,22 @@ class TimeBomb : public engine::Component {
 public:
     const char* TypeName() const override { return "TimeBomb"; }
 
+    // The explosion switched on at zero.
     engine::Handle<engine::GameObject> Explosion;
+    // The text over the bomb that shows the seconds left.
     engine::Handle<engine::TextRenderer> TimeBombe;
+    // Seconds left on the clock, drawn 25 to 29 at start. Units: game seconds (ticks). Run-time state.
     int timeToActivate = 25;
+    // The bomb's body, fully frozen when it goes off; its own when none is set.
     engine::Handle<engine::Rigidbody2D> rb;
+    // Where the explosion sound plays; the arena's shared one.
     engine::Handle<engine::AudioSource> source;
+    // The explosion sound.
     std::shared_ptr<engine::AudioClip> PowerAbility;
 
+    // Delay before the clock's first tick. Units: game seconds.
     static inline const Tuned<float> kFirstTick{"weapons", "TimeBomb", "firstTick", 0.1f};
+    // Time between ticks. Units: game seconds.
     static inline const Tuned<float> kTickSeconds{"weapons", "TimeBomb", "tickSeconds", 1.0f};
 
     void Start() override;

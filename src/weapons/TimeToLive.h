@@ -9,6 +9,7 @@ class TimeToLive : public engine::Component {
 public:
     const char* TypeName() const override { return "TimeToLive"; }
 
+    // How long the object lives before it is destroyed. Units: game seconds.
     float lifeTime = 1.0f;
 
     void Start() override;

@@ -19,7 +19,9 @@ public:
         std::array<std::string, 2> enemyObjects;  // the side-2 weapon parts switched on by its row
     };
 
+    // Weapons of the main list, numbers 1 to 30.
     static constexpr int kWeaponCount = 30;
+    // The first number of the extra list.
     static constexpr int kFirstExtra = 31;
 
     static const std::vector<Entry>& All();

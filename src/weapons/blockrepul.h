@@ -15,6 +15,7 @@ public:
     const char* TypeName() const override { return "blockrepul"; }
 
     engine::Handle<engine::GameObject> Bloc;  // the lit sprite; this object when empty
+    // The green light's brightness, 1 when touched, fading by 0.05 a step. Units: 0 to 1.
     float colorIntensity = 0.0f;
 
     void FixedUpdate() override;

@@ -14,7 +14,9 @@ public:
     const char* TypeName() const override { return "bomb"; }
 
     EffectObjects::Pool SuperBullet;  // the bombs
+    // Throw strength: impulse of last aim × Speed on the bomb, and a spin of Speed × 2. Units: impulse.
     float Speed = 15.0f;
+    // Strength of the thrower's kick along the last aim when it throws. Units: units/s.
     float speed = 10.0f;
     engine::Handle<engine::SpriteRenderer> indicator;  // its own sprite unless the scene names one
 

@@ -22,12 +22,18 @@ class disemblr : public engine::Component {
 public:
     const char* TypeName() const override { return "disemblr"; }
 
+    // The fighter being stiffened ("parent stickman"). Run-time state.
     engine::Handle<engine::GameObject> ParentStick;
+    // The electric effect shown on the stiffened fighter ("effet lié": bound effect).
     engine::Handle<engine::GameObject> EffetLier;
+    // Where the shock sound plays; the arena's shared one when none is set.
     engine::Handle<engine::AudioSource> source;
+    // The shock sound.
     std::shared_ptr<engine::AudioClip> PowerAbility;
+    // A stiffening is running; no new one starts until it ends (1.5 s). Run-time state.
     bool Eletric = false;
 
+    // Length of a stiffening. Units: game seconds.
     static inline const Tuned<float> kShockSeconds{"weapons", "disemblr", "shockSeconds", 1.5f};
 
     void Start() override;

@@ -20,8 +20,11 @@ class electricity : public engine::Component {
 public:
     const char* TypeName() const override { return "electricity"; }
 
+    // The fighter that entered the field ("parent stickman"). Run-time state.
     engine::Handle<engine::GameObject> ParentStick;
+    // Where the field's sound plays.
     engine::Handle<engine::AudioSource> source;
+    // The sound played once per stiffened body.
     std::shared_ptr<engine::AudioClip> PowerAbility1;
 
     void Start() override;

@@ -16,11 +16,16 @@ class explosion : public engine::Component {
 public:
     const char* TypeName() const override { return "explosion"; }
 
+    // The blast's circle shape, switched off when it first touches a fighter.
     engine::Handle<engine::CircleCollider2D> collision;
+    // The blast has touched a fighter and stopped growing. Run-time state.
     bool STOP = false;
+    // Steps the blast holds its size (200 after a touch); it grows while below 2. Units: steps.
     int timeToReset = 1;
+    // The blast's size this step, growing by one a step ("taille": size). Units: world units (scale).
     float taille = 0.0f;
 
+    // timeToReset after touching a fighter: the blast holds its size this long. Units: physics steps.
     static inline const Tuned<int> kHoldSteps{"weapons", "explosion", "holdSteps", 200};
 
     void Awake() override;

@@ -14,6 +14,7 @@ class explsionActiveKnockBack : public engine::Component {
 public:
     const char* TypeName() const override { return "explsionActiveKnockBack"; }
 
+    // The push object (a radial force field) switched on with the explosion.
     engine::Handle<engine::GameObject> KnockBack;
 
     void OnEnable() override;

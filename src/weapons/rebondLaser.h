@@ -17,7 +17,9 @@ class rebondLaser : public engine::Component {
 public:
     const char* TypeName() const override { return "rebondLaser"; }
 
+    // The sound of a bounce off the scenery (layers 10 and 16).
     std::shared_ptr<engine::AudioClip> ColisionSound;
+    // Where the bounce sound plays.
     engine::Handle<engine::AudioSource> source;
 
     void Start() override;

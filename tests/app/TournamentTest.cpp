@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/Tournament.h"
+#include "app/TournamentBout.h"
 #include "engine/core/Log.h"
 
 namespace Tumblekin {
@@ -47,6 +48,7 @@ TEST(TournamentBoutLine, OnlyACompleteBoutLineCounts) {
         {R"({"weapons":[1,2],"winner":"both","game_seconds":1,"hp":[0,0]})", false},
         {R"({"weapons":[1,2],"winner":"first","game_seconds":"soon","hp":[0,0]})", false},
         {R"({"weapons":[1,2],"winner":"first","game_seconds":3})", false},
+        {R"({"weapons":[1,2],"winner":"first","game_seconds":3,"hp":[1,0],"knock_out":"yes"})", false},
         {R"([warning] Fetch encountered an error)", false},
         {R"({"mode":"TwoPlayerMode","outcome":"win"})", false},
         {"", false},
@@ -54,6 +56,17 @@ TEST(TournamentBoutLine, OnlyACompleteBoutLineCounts) {
     for (const Case& c : cases) {
         Tournament::Result result;
         EXPECT_EQ(Tournament::ParseBoutLine(c.line, result), c.accepted) << c.line;
+    }
+}
+
+TEST(TournamentBoutLine, ABoutLineSaysWhetherTheRedFighterWasKnockedOut) {
+    for (bool knockedOut : {true, false}) {
+        Tournament::Result result;
+        const std::string line = TournamentBout::BoutLine(4, 9, "first", 12.5, 0.5f, 0.0f, knockedOut);
+        ASSERT_TRUE(Tournament::ParseBoutLine(line, result)) << line;
+        EXPECT_EQ(result.knockOut, knockedOut);
+        EXPECT_EQ(result.winner, "first");
+        EXPECT_DOUBLE_EQ(result.seconds, 12.5);
     }
 }
 
@@ -79,13 +92,27 @@ TEST(TournamentTable, ScoresBothSidesAndLeavesUnstartedBoutsOut) {
     EXPECT_EQ(lengths, (std::vector<double>{10.0, 10.0, 20.0, 20.0})) << "draws and unstarted bouts are no length";
 }
 
-// A real bout through the shipped main scene: both fighters under the computer, one line out.
-TEST(TournamentBoutRun, ABoutFightsToAResultAndPrintsItsLine) {
+// Real bouts through the shipped main scene, both fighters under the computer, one line out each.
+// A duel is a fight, not a head-butt: it lasts well past its first seconds and ends within the
+// match's own time (sudden death from 120 s); a hard enough blow on the opponent's knock-out part
+// still knocks it out.
+struct ShippedBout {
+    const char* weapons;
+    int seed;
+    bool knockOut;  // the bout ends with the red fighter knocked out
+    double atLeastSeconds;
+};
+
+class TournamentBoutRun : public ::testing::TestWithParam<ShippedBout> {};
+
+TEST_P(TournamentBoutRun, FightsToItsResultAndPrintsItsLine) {
     engine::Log::SetQuiet(true);
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bout-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     std::ostringstream out, err;
-    const int status = App::Main({"--headless", "--scene", "Main", "--data-dir", folder, "--seed", "11", "--bout", "1,8"},
+    const ShippedBout& bout = GetParam();
+    const int status = App::Main({"--headless", "--scene", "Main", "--data-dir", folder, "--seed",
+                                  std::to_string(bout.seed), "--bout", bout.weapons},
                                  out, err);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(status, 0) << err.str();
@@ -95,10 +122,18 @@ TEST(TournamentBoutRun, ABoutFightsToAResultAndPrintsItsLine) {
     bool found = false;
     while (std::getline(lines, line)) found = found || Tournament::ParseBoutLine(line, result);
     ASSERT_TRUE(found) << out.str();
-    EXPECT_NE(result.winner, "none") << "the bout must reach the arena";
-    EXPECT_GT(result.seconds, 0.5);
-    EXPECT_LE(result.seconds, 200.5);
+    ASSERT_TRUE(result.winner == "first" || result.winner == "second") << out.str();
+    EXPECT_EQ(result.knockOut, bout.knockOut) << out.str();
+    if (bout.knockOut) {
+        EXPECT_EQ(result.winner, "first") << "a knock-out is the blue fighter's win";
+    }
+    EXPECT_GE(result.seconds, bout.atLeastSeconds) << out.str();
+    EXPECT_LE(result.seconds, 180.5) << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedDuels, TournamentBoutRun,
+                         ::testing::Values(ShippedBout{"1,8", 11, false, 6.0}, ShippedBout{"1,14", 100148, false, 6.0},
+                                           ShippedBout{"9,1", 201186, true, 6.0}));
 
 }  // namespace
 }  // namespace Tumblekin

@@ -18,14 +18,19 @@ SIDE1_WEAPON, SIDE2_WEAPON = 9, 12
 SIDE1_SHIELD, SIDE2_SHIELD = 13, 14
 
 # How hits topple a fighter (see skin_part): strikes on the head and torso stun the balance; a
-# computer fighter's head struck faster than this is knocked out; survival attackers go down at
-# the first fast touch of a weapon anywhere on the core. A duel opponent's head takes a real blow
-# (35 units per second between blade and head) to be knocked out: at 22 ordinary exchanges of
-# blows knocked opponents out, and the side that can knock out won 284 of 900 AI duels (139 at 35).
-# A boss's head is knocked out only by the hardest blow (60); like every computer fighter's
-# knock-out part, its touch hurts the human fighter, which keeps a boss harder than a duel
-# opponent (the bot beat 23 of 30 bosses without it, 3 of 30 with it, against 10 of 30 duels).
-KNOCK_OUT_SPEED = {"enemy": 35.0, "boss": 60.0, "survival": 16.0}
+# computer fighter struck on its knock-out part faster than KNOCK_OUT_SPEED is knocked out;
+# survival attackers go down at the first fast touch of a weapon anywhere on the core.
+# The knock-out part is also the part whose every new touch of the human fighter's body costs the
+# human 0.028 of a bar (the hit model's rule). On the duel opponent's head those touches decided
+# the duels (about two a second: heads butt, bob and fall onto the human); its upper torso touches
+# the human a third less often and still stands in the way of a swing. It goes down to a real blow
+# of 50 units per second: a hard swing or a special shot, not the plain bullets and arrows, which
+# fly slower than that (the ranged weapons' launch speeds in their templates).
+# A boss keeps the knock-out part on its head, so its touch hurts more often, and goes down only
+# to the hardest blow (80): at 60 the autoplay bot beat the bosses more often than the duel
+# opponents once those stopped going down to every fast shot.
+KNOCK_OUT_SPEED = {"enemy": 50.0, "boss": 80.0, "survival": 16.0}
+KNOCK_OUT_PART = {"enemy": "Torso1", "boss": "Head"}
 SKIN_PARTS = ("Head", "Torso1", "Torso2")
 HIT_SOUNDS = {f"CoupStickman{i}": f"audio/hit_body_{i}" for i in (1, 2, 3)}
 
@@ -38,7 +43,9 @@ TUNING = {
     "waistLimit": 20.0,
     "puissanceJump": 0.0,      # extra head lift on the ground, added to 5.5
     "speedHuman": 6.0,         # units per second the steered body follows the aim
-    "speedEnemy": 5.0,
+    # The duel opponents close in slower than the human: at 5 units per second they ran into the
+    # human fighter (and their touch hurt it) a fifth more often and the duels were over sooner.
+    "speedEnemy": 3.0,
     "speedBoss": 5.5,
     "barHeight": 0.22,
     "barWidth": 2.2,
@@ -79,8 +86,10 @@ LOOKS = [
                   ("box", "Head", [-0.5, 0.1], [0.35, 0.08], "#D02828")]),
     # The ordinary opponents wear the opponents' colour of the moment, which changes after every won
     # level; bosses and survival attackers keep their own looks.
-    look("Enemy", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True),
-    look("EnemySkins", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True,
+    # Their bar is shorter than the human's (0.6 of a full bar): their touch hurts the human and the
+    # human's does not hurt them, and with a full bar the computer side won nine duels in ten.
+    look("Enemy", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True, hp=0.6),
+    look("EnemySkins", paintable=True, body="#D21E1E", skin="#D21E1E", costumes=True, hp=0.6,
          accessories=[("cap", "#2860D0"), ("glasses", "#101010")]),
     look("BossGiant", kind="boss", scale=1.45, massScale=1.6, body="#6B2B8C", skin="#6B2B8C", torso=[0.46, 0.7],
          costume=[("box", "Head", [0, 0.5], [0.7, 0.14], "#F0C020"),
@@ -111,7 +120,8 @@ LOOKS = [
 SURVIVAL_WEAPON_DAMAGE = 0.01
 
 
-# `hp` is the attacker's health as a share of a full fighter's; its bar is drawn that much shorter.
+# `hp` (as for any look) is the attacker's health as a share of a full fighter's; its bar is drawn
+# that much shorter.
 def attacker(name, weapon, speed, hp, **kw):
     return look(name, kind="survival", weapon=weapon, speed=speed, hp=hp, **kw)
 
@@ -228,7 +238,7 @@ def skin_part(fighter, root, part):
     fighter falls and gets up again through its balance); on a computer fighter it can knock the
     fighter out and its touch hurts the human fighter."""
     kind = fighter["kind"]
-    knockable = kind in KNOCK_OUT_SPEED and (kind == "survival" or part == "Head")
+    knockable = kind in KNOCK_OUT_SPEED and (kind == "survival" or part == KNOCK_OUT_PART.get(kind))
     comp = {"type": "skinad", "Player1": fighter["side"] == 2, "changeColor": bool(fighter["paintable"])}
     comp.update(HIT_SOUNDS)
     if knockable:
@@ -559,8 +569,8 @@ def fighter_template(fighter):
                              "sortingOrder": 33}]},
         ],
     }
-    if survivor:
-        hp = fighter["hp"]
+    hp = fighter.get("hp", 1.0)
+    if hp != 1.0:
         frame = hud["children"][0]["children"]
         frame[0]["position"] = rounded([hp * 0.5 - 0.5, 0, 0.01])
         frame[0]["scale"] = rounded([hp, 1])

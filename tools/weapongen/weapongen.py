@@ -76,9 +76,9 @@ PROJECTILE_ARRAYS = ("FlecheBLeu FlecheRouge BombBleu BombRouge PiocheBleu Pioch
 # per second. The sword nudges (about 5 u/s on a head), the hammer throws (about 20 u/s); factors
 # ten times larger fling limbs apart so fast that they fall back on the blade in every step.
 FEEL = {
-    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.01622, "weapon": 4.0, "tete": 2.5, "member": 1.5,
+    "Sword": {"maniment": 1400.0, "speed2": 40.0, "DAMAGE": 0.0146, "weapon": 4.0, "tete": 2.5, "member": 1.5,
               "small": 2.0},
-    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.01378, "weapon": 10.0, "tete": 6.0, "member": 4.0,
+    "Hammer": {"maniment": 3200.0, "speed2": 5200.0, "DAMAGE": 0.0124, "weapon": 10.0, "tete": 6.0, "member": 4.0,
                "small": 5.0},
     "StandIn": {"maniment": 1500.0, "DAMAGE": 0.006, "weapon": 4.0, "tete": 2.5, "member": 1.5, "small": 2.0},
 }
@@ -271,7 +271,10 @@ SIDE1_BODY_MASK = 1 << 8
 
 def touch_blast(root):
     """The blast a computer fighter's body sometimes throws at the human fighter it touches: the
-    hit model moves it to the touched point and restarts it; its push shoves the human's bodies."""
+    hit model moves it to the touched point and restarts it; its push shoves the human's bodies.
+    The push reaches only what the drawn blast covers: reaching past it, at the height of a
+    computer fighter's torso, it caught the human's light hands and forearms and tore them from
+    their hinges."""
     name = "explosion (2)"
     return {"name": name, "active": False, "layer": 20, "components": [
         {"type": "explsionActiveKnockBack", "KnockBack": f"{root}/{name}/RedKnockback2"},
@@ -279,7 +282,7 @@ def touch_blast(root):
          "sortingLayer": "Effects"},
         {"type": "DestroyInTime", "timeToDesactive": 8}],
         "children": [{"name": "RedKnockback2", "active": False, "layer": 20, "components": [
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
+            {"type": "CircleCollider2D", "radius": 0.5, "isTrigger": True},
             {"type": "PointEffector2D", "forceMagnitude": 1000.0, "colliderMask": SIDE1_BODY_MASK}]}]}
 
 
