@@ -124,10 +124,7 @@ void RegisterCameraDualJoystick(engine::ComponentRegistry& registry) {
 
 void RegisterCamerafollow(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<camerafollow> k_camerafollow("camerafollow", registry, [](auto& f) {
-        f.Field("Joueur", &camerafollow::Joueur)
-            .Field("xpos", &camerafollow::xpos)
-            .Field("ypos", &camerafollow::ypos)
-            .Field("delay", &camerafollow::delay);
+        f.Field("Joueur", &camerafollow::Joueur).Field("delay", &camerafollow::delay);
     });
 }
 
@@ -258,7 +255,6 @@ void RegisterPied(engine::ComponentRegistry& registry) {
         f.Field("rg", &Pied::rg)
             .Field("rgPied", &Pied::rgPied)
             .Field("jump", &Pied::jump)
-            .Field("haut", &Pied::haut)
             .Field("puissanceJump", &Pied::puissanceJump)
             .Field("IsPlayer", &Pied::IsPlayer)
             .Field("DirectionJoueur", &Pied::DirectionJoueur);
@@ -279,24 +275,19 @@ void RegisterPlayer2(engine::ComponentRegistry& registry) {
 
 void RegisterPlayerDirection(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<PlayerDirection> k_PlayerDirection("PlayerDirection", registry, [](auto& f) {
-        f.Field("direction", &PlayerDirection::direction)
-            .Field("speed", &PlayerDirection::speed)
+        f.Field("speed", &PlayerDirection::speed)
             .Field("rb", &PlayerDirection::rb)
             .Field("rightJoystick", &PlayerDirection::rightJoystick)
             .Field("PlayerOneOrTwo", &PlayerDirection::PlayerOneOrTwo)
-            .Field("AI", &PlayerDirection::AI)
             .Field("RelativeCorpsPoint", &PlayerDirection::RelativeCorpsPoint)
             .Field("Level", &PlayerDirection::Level)
             .Field("AiMaster", &PlayerDirection::AiMaster)
             .Field("Shield", &PlayerDirection::Shield)
             .Field("AbilityBarre", &PlayerDirection::AbilityBarre)
-            .Field("ShieldIntensity", &PlayerDirection::ShieldIntensity)
             .Field("source", &PlayerDirection::source)
             .Field("PowerJump", &PlayerDirection::PowerJump)
             .Field("PowerBlock", &PlayerDirection::PowerBlock)
             .Field("IsHuman", &PlayerDirection::IsHuman)
-            .Field("PauseCherche", &PlayerDirection::PauseCherche)
-            .Field("ability", &PlayerDirection::ability)
             .Field("Target", &PlayerDirection::Target);
     });
 }
@@ -332,18 +323,13 @@ void RegisterSkinOrientation(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<SkinOrientation> k_SkinOrientation("SkinOrientation", registry, [](auto& f) {
         f.Field("dir", &SkinOrientation::dir)
             .Field("skin", &SkinOrientation::skin)
-            .Field("orientation", &SkinOrientation::orientation)
-            .Field("direction", &SkinOrientation::direction);
+            .Field("orientation", &SkinOrientation::orientation);
     });
 }
 
 void RegisterSuiveur(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<suiveur> k_suiveur("suiveur", registry, [](auto& f) {
-        f.Field("Joueur", &suiveur::Joueur)
-            .Field("xpos", &suiveur::xpos)
-            .Field("ypos", &suiveur::ypos)
-            .Field("delay", &suiveur::delay)
-            .Field("speed", &suiveur::speed);
+        f.Field("Joueur", &suiveur::Joueur).Field("delay", &suiveur::delay).Field("speed", &suiveur::speed);
     });
 }
 

@@ -283,7 +283,6 @@ void RegisterMakeview(engine::ComponentRegistry& registry) {
             .Field("normaltaille", &M::normaltaille)
             .Field("Maxtaille", &M::Maxtaille)
             .Field("Mintaille", &M::Mintaille)
-            .Field("grow", &M::grow)
             .Field("newButtonGrwo", &M::newButtonGrwo);
     });
 }
@@ -390,9 +389,7 @@ void RegisterTransitionInScene(engine::ComponentRegistry& registry) {
 }
 
 void RegisterWaveModulation(engine::ComponentRegistry& registry) {
-    const engine::ComponentRegistration<waveModulation> k_waveModulation("waveModulation", registry, [](auto& f) {
-        f.Field("Mod", &waveModulation::Mod).Field("Grow", &waveModulation::Grow);
-    });
+    const engine::ComponentRegistration<waveModulation> k_waveModulation("waveModulation", registry);
 }
 
 }  // namespace

@@ -183,20 +183,13 @@ void RegisterBall(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBanana(engine::ComponentRegistry& registry) {
-    const engine::ComponentRegistration<banana> k_banana("banana", registry, [](auto& f) {
-        f.Field("Parentstick", &banana::Parentstick)
-            .Field("Corps1", &banana::Corps1)
-            .Field("Corps2", &banana::Corps2)
-            .Field("rotationSide", &banana::rotationSide);
-    });
+    const engine::ComponentRegistration<banana> k_banana("banana", registry);
 }
 
 void RegisterBazouka(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<Bazouka> k_Bazouka("Bazouka", registry, [](auto& f) {
         DescribeAutoFireFields<Bazouka>(f);
-        f.Field("mainHing", &Bazouka::mainHing)
-            .Field("SuperShootParticle", &Bazouka::SuperShootParticle)
-            .Field("PowerRecul", &Bazouka::PowerRecul);
+        f.Field("mainHing", &Bazouka::mainHing).Field("SuperShootParticle", &Bazouka::SuperShootParticle);
     });
 }
 
@@ -213,9 +206,8 @@ void RegisterBlockDes(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBlockrepul(engine::ComponentRegistry& registry) {
-    const engine::ComponentRegistration<blockrepul> k_blockrepul("blockrepul", registry, [](auto& f) {
-        f.Field("Bloc", &blockrepul::Bloc).Field("colorIntensity", &blockrepul::colorIntensity);
-    });
+    const engine::ComponentRegistration<blockrepul> k_blockrepul("blockrepul", registry,
+                                                                 [](auto& f) { f.Field("Bloc", &blockrepul::Bloc); });
 }
 
 void RegisterBomb(engine::ComponentRegistry& registry) {
@@ -291,7 +283,6 @@ void RegisterCollisionWeapon(engine::ComponentRegistry& registry) {
             .Field("chocpowerTete", &W::chocpowerTete)
             .Field("chocpowerMember", &W::chocpowerMember)
             .Field("chocpowerSmallMember", &W::chocpowerSmallMember)
-            .Field("TimeReCollision", &W::TimeReCollision)
             .Field("DAMAGE", &W::DAMAGE)
             .Field("source", &W::source)
             .Field("CoupArme", &W::CoupArme)
@@ -368,14 +359,12 @@ void RegisterEncre(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<Encre> k_Encre("Encre", registry, [](auto& f) {
         f.Field("TraitEncre", &Encre::TraitEncre)
             .Field("encreOrigin", &Encre::encreOrigin)
-            .Field("traitFin", &Encre::traitFin)
             .Field("state", &Encre::state)
             .Field("count", &Encre::count)
             .Field("Pinceau", &Encre::Pinceau)
             .Field("Solid", &Encre::Solid)
             .Field("Isblue", &Encre::Isblue)
             .Field("angleRot", &Encre::angleRot)
-            .Field("CorpsGrab", &Encre::CorpsGrab)
             .Field("Dir", &Encre::Dir)
             .Field("source", &Encre::source)
             .Field("PowerAbilityCaisse", &Encre::PowerAbilityCaisse)
@@ -396,9 +385,7 @@ void RegisterEpeDoublePlayer(engine::ComponentRegistry& registry) {
 
 void RegisterExplosion(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<explosion> k_explosion("explosion", registry, [](auto& f) {
-        f.Field("collision", &explosion::collision)
-            .Field("timeToReset", &explosion::timeToReset)
-            .Field("taille", &explosion::taille);
+        f.Field("collision", &explosion::collision).Field("taille", &explosion::taille);
     });
 }
 
@@ -575,7 +562,6 @@ void RegisterLightsab(engine::ComponentRegistry& registry) {
             .Field("forcePunch", &L::forcePunch)
             .Field("forceEclairPower", &L::forceEclairPower)
             .Field("forcePunchPower", &L::forcePunchPower)
-            .Field("power", &L::power)
             .Field("PowerAbilityElectric", &L::PowerAbilityElectric)
             .Field("PowerAbilityForcePunch", &L::PowerAbilityForcePunch);
     });
@@ -646,7 +632,6 @@ void RegisterPlayer1(engine::ComponentRegistry& registry) {
 void RegisterPortal(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<Portal> k_Portal("Portal", registry, [](auto& f) {
         f.Field("AutrePortal", &Portal::AutrePortal)
-            .Field("ParentStick", &Portal::ParentStick)
             .Field("DistanceToTeleport", &Portal::DistanceToTeleport)
             .Field("time", &Portal::time)
             .Field("timeToDesactive", &Portal::timeToDesactive)
@@ -698,7 +683,6 @@ void RegisterSkinad(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<S> k_skinad("skinad", registry, [](auto& f) {
         f.Field("Player1", &S::Player1)
             .Field("layer", &S::layer)
-            .Field("equil", &S::equil)
             .Field("Corps1", &S::Corps1)
             .Field("Corps2", &S::Corps2)
             .Field("FollowPlayer1", &S::FollowPlayer1)
@@ -710,10 +694,8 @@ void RegisterSkinad(engine::ComponentRegistry& registry) {
             .Field("PiedCode2", &S::PiedCode2)
             .Field("JambeCode1", &S::JambeCode1)
             .Field("JambeCode2", &S::JambeCode2)
-            .Field("Desactive", &S::Desactive)
             .Field("AIAllBody", &S::AIAllBody)
             .Field("BoutAi", &S::BoutAi)
-            .Field("hauteur", &S::hauteur)
             .Field("JoueurVIe", &S::JoueurVIe)
             .Field("ImpactPower", &S::ImpactPower)
             .Field("source", &S::source)
@@ -788,7 +770,6 @@ void RegisterTimeBomb(engine::ComponentRegistry& registry) {
     const engine::ComponentRegistration<TimeBomb> k_TimeBomb("TimeBomb", registry, [](auto& f) {
         f.Field("Explosion", &TimeBomb::Explosion)
             .Field("TimeBombe", &TimeBomb::TimeBombe)
-            .Field("timeToActivate", &TimeBomb::timeToActivate)
             .Field("rb", &TimeBomb::rb)
             .Field("source", &TimeBomb::source)
             .Field("PowerAbility", &TimeBomb::PowerAbility);
